@@ -1,0 +1,80 @@
+#include "framework/core/BindableObject.h"
+
+#include <bit>
+
+namespace ui {
+
+const Value& BindableObject::Slot::Effective() const {
+  if (setMask == 0) return property->DefaultValue();
+  return layers[std::bit_width(setMask) - 1u];
+}
+
+BindableObject::Slot* BindableObject::Find(const BindableProperty& property) {
+  for (Slot& slot : slots_) {
+    if (slot.property == &property) return &slot;
+  }
+  return nullptr;
+}
+
+const BindableObject::Slot* BindableObject::Find(const BindableProperty& property) const {
+  return const_cast<BindableObject*>(this)->Find(property);
+}
+
+void BindableObject::SetValue(const BindableProperty& property, Value value, ValueLayer layer) {
+  if (value.IsEmpty()) {
+    ClearValue(property, layer);
+    return;
+  }
+  property.CheckValue(value);
+  Slot* slot = Find(property);
+  if (slot == nullptr) slot = &slots_.emplace_back(Slot{&property, {}, 0});
+  const auto index = static_cast<std::size_t>(layer);
+  const bool wins = slot->setMask < (2u << index);  // no stronger layer is set
+  const bool changed = wins && !(slot->Effective() == value);
+  slot->layers[index] = std::move(value);
+  slot->setMask |= static_cast<std::uint8_t>(1u << index);
+  if (changed) OnPropertyChanged(property);
+}
+
+void BindableObject::ClearValue(const BindableProperty& property, ValueLayer layer) {
+  Slot* slot = Find(property);
+  const auto index = static_cast<std::size_t>(layer);
+  if (slot == nullptr || (slot->setMask & (1u << index)) == 0) return;
+  const Value before = slot->Effective();
+  slot->layers[index] = Value{};
+  slot->setMask &= static_cast<std::uint8_t>(~(1u << index));
+  if (!(slot->Effective() == before)) OnPropertyChanged(property);
+}
+
+bool BindableObject::IsSet(const BindableProperty& property, ValueLayer layer) const {
+  const Slot* slot = Find(property);
+  return slot != nullptr && (slot->setMask & (1u << static_cast<unsigned>(layer))) != 0;
+}
+
+const Value& BindableObject::GetStoredValue(const BindableProperty& property) const {
+  const Slot* slot = Find(property);
+  return slot != nullptr ? slot->Effective() : property.DefaultValue();
+}
+
+void BindableObject::NotifyAppearanceChanged() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    if (dynamic_cast<const ThemedValue*>(slot.Effective().RawObject()) != nullptr) {
+      OnPropertyChanged(*slot.property);
+    }
+  }
+}
+
+std::vector<const BindableProperty*> BindableObject::SetProperties() const {
+  std::vector<const BindableProperty*> result;
+  for (const Slot& slot : slots_) {
+    if (slot.setMask != 0) result.push_back(slot.property);
+  }
+  return result;
+}
+
+void BindableObject::OnPropertyChanged(const BindableProperty& property) {
+  if (observer_) observer_(*this, property);
+}
+
+}  // namespace ui

@@ -1,0 +1,119 @@
+#include "framework/elements/VisualElement.h"
+
+#include <algorithm>
+
+#include "framework/core/Errors.h"
+#include "framework/hosting/Application.h"
+
+namespace ui {
+
+const BindableProperty VisualElement::BackgroundColor{"BackgroundColor", kType,
+                                                      PropertyKind::Color};
+const BindableProperty VisualElement::MinimumHeight{"MinimumHeight", kType, PropertyKind::Double,
+                                                    -1.0};
+const BindableProperty VisualElement::MinimumWidth{"MinimumWidth", kType, PropertyKind::Double,
+                                                   -1.0};
+const BindableProperty VisualElement::Height{"Height", kType, PropertyKind::Double, -1.0};
+const BindableProperty VisualElement::Opacity{"Opacity", kType, PropertyKind::Double, 1.0};
+const BindableProperty VisualElement::IsEnabled{"IsEnabled", kType, PropertyKind::Bool, true};
+const BindableProperty VisualElement::VisualStates =
+    BindableProperty::ObjectOf("VisualStates", kType, VisualStateGroupList::kType);
+const BindableProperty View::HorizontalPlacement{"HorizontalPlacement", kType,
+                                                 PropertyKind::Placement, Placement::Fill};
+
+void VisualElement::SetStyle(std::shared_ptr<Style> style) {
+  if (style && !Type().IsA(style->TargetType())) {
+    throw PropertyError("a style for " + std::string(style->TargetType().name) +
+                        " cannot dress a " + std::string(Type().name));
+  }
+  RemoveStyle(style_, ValueLayer::ExplicitStyle);
+  style_ = std::move(style);
+  ApplyStyle(style_, ValueLayer::ExplicitStyle);
+}
+
+void VisualElement::ApplyStyle(const std::shared_ptr<Style>& style, ValueLayer layer) {
+  if (!style) return;
+  for (const auto& setter : style->Setters()) {
+    SetValue(*setter->Property(), setter->GetValue(), layer);
+  }
+}
+
+void VisualElement::RemoveStyle(const std::shared_ptr<Style>& style, ValueLayer layer) {
+  if (!style) return;
+  for (const auto& setter : style->Setters()) ClearValue(*setter->Property(), layer);
+}
+
+void VisualElement::OnAttached() {
+  const auto& resources = GetApplication()->Resources();
+  if (resources) {
+    // The style of the element's own type, else the nearest base type whose style says it
+    // applies to derived types.
+    for (const TypeInfo* type = &Type(); type != nullptr; type = type->base) {
+      auto style = resources->FindImplicitStyle(*type);
+      if (style && (type == &Type() || style->AppliesToDerivedTypes())) {
+        implicitStyle_ = std::move(style);
+        break;
+      }
+    }
+  }
+  ApplyStyle(implicitStyle_, ValueLayer::ImplicitStyle);
+  UpdateVisualState();
+}
+
+void VisualElement::OnDetached() {
+  RemoveStyle(implicitStyle_, ValueLayer::ImplicitStyle);
+  implicitStyle_.reset();
+}
+
+void VisualElement::SetPointerOver(bool over) {
+  if (pointerOver_ == over) return;
+  pointerOver_ = over;
+  UpdateVisualState();
+}
+
+void VisualElement::OnPropertyChanged(const BindableProperty& property) {
+  if (&property == &IsEnabled || &property == &VisualStates) UpdateVisualState();
+  BindableObject::OnPropertyChanged(property);
+}
+
+std::string_view VisualElement::DesiredState() const {
+  if (!Get<bool>(IsEnabled)) return states::kDisabled;
+  return pointerOver_ ? states::kPointerOver : states::kNormal;
+}
+
+void VisualElement::UpdateVisualState() {
+  if (updatingState_) return;
+  updatingState_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{updatingState_};
+  const auto groups = GetStoredValue(VisualStates).As<VisualStateGroupList>();
+  const std::string_view wanted = DesiredState();
+
+  std::vector<const Setter*> setters;
+  std::string entered;
+  if (groups) {
+    for (const auto& group : groups->Groups()) {
+      const VisualState* state = group->FindState(wanted);
+      if (state == nullptr) state = group->FindState(states::kNormal);
+      if (state == nullptr) continue;
+      if (entered.empty()) entered = state->Name();
+      for (const auto& setter : state->Setters()) setters.push_back(setter.get());
+    }
+  }
+  // Withdraw what the state being left set and the new one does not, then apply the new one.
+  for (const BindableProperty* property : stateProperties_) {
+    const bool kept = std::any_of(setters.begin(), setters.end(),
+                                  [&](const Setter* s) { return s->Property() == property; });
+    if (!kept) ClearValue(*property, ValueLayer::VisualState);
+  }
+  stateProperties_.clear();
+  for (const Setter* setter : setters) {
+    SetValue(*setter->Property(), setter->GetValue(), ValueLayer::VisualState);
+    stateProperties_.push_back(setter->Property());
+  }
+  currentState_ = std::move(entered);
+}
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/elements/Element.h"
+#include "framework/styling/Style.h"
+#include "framework/styling/VisualStates.h"
+
+namespace ui {
+
+// An element that is drawn. It takes the implicit style of its type when it is attached, an
+// explicit style when one is set, and moves between its visual states as its situation changes.
+class VisualElement : public Element {
+  UI_OBJECT(VisualElement, Element)
+
+ public:
+  static const BindableProperty BackgroundColor;
+  static const BindableProperty MinimumHeight;
+  static const BindableProperty MinimumWidth;
+  static const BindableProperty Height;
+  static const BindableProperty Opacity;
+  static const BindableProperty IsEnabled;
+  static const BindableProperty VisualStates;
+
+  // The explicit style; it outranks the implicit one where both set a property. Throws
+  // PropertyError when this element is not of the style's target type.
+  void SetStyle(std::shared_ptr<Style> style);
+  const std::shared_ptr<Style>& GetStyle() const { return style_; }
+  const std::shared_ptr<Style>& GetImplicitStyle() const { return implicitStyle_; }
+
+  bool IsPointerOver() const { return pointerOver_; }
+  void SetPointerOver(bool over);
+  // The name of the state the element is in, or empty when it has no states.
+  const std::string& CurrentState() const { return currentState_; }
+
+ protected:
+  void OnAttached() override;
+  void OnDetached() override;
+  void OnPropertyChanged(const BindableProperty& property) override;
+  // The state the element's situation calls for.
+  virtual std::string_view DesiredState() const;
+  void UpdateVisualState();
+
+ private:
+  void ApplyStyle(const std::shared_ptr<Style>& style, ValueLayer layer);
+  void RemoveStyle(const std::shared_ptr<Style>& style, ValueLayer layer);
+
+  std::shared_ptr<Style> style_;
+  std::shared_ptr<Style> implicitStyle_;
+  std::vector<const BindableProperty*> stateProperties_;
+  std::string currentState_;
+  bool pointerOver_ = false;
+  bool updatingState_ = false;
+};
+
+// A visual element that takes part in layout.
+class View : public VisualElement {
+  UI_OBJECT(View, VisualElement)
+
+ public:
+  static const BindableProperty HorizontalPlacement;
+};
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/core/Object.h"
+
+namespace ui {
+
+// A table from names to the objects declared under them.
+class NameScope final : public Object {
+  UI_OBJECT(NameScope, Object)
+
+ public:
+  // Throws ResourceError when the name is empty or already registered.
+  void RegisterName(std::string_view name, ObjectPtr object);
+  Object* FindByName(std::string_view name) const;
+  std::size_t Count() const { return names_.size(); }
+
+ private:
+  std::vector<std::pair<std::string, ObjectPtr>> names_;
+};
+
+}  // namespace ui

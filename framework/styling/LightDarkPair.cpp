@@ -1,0 +1,24 @@
+#include "framework/styling/LightDarkPair.h"
+
+namespace ui {
+
+void LightDarkPair::SetLight(Value value) {
+  light_ = std::move(value);
+  hasLight_ = true;
+}
+
+void LightDarkPair::SetDark(Value value) {
+  dark_ = std::move(value);
+  hasDark_ = true;
+}
+
+const Value& LightDarkPair::ValueFor(Appearance appearance) const {
+  if (appearance == Appearance::Dark) return hasDark_ ? dark_ : light_;
+  return hasLight_ ? light_ : dark_;
+}
+
+Value LightDarkPair::ProvideValue(const ServiceContext&) const {
+  return Value(std::const_pointer_cast<Object>(shared_from_this()));
+}
+
+}  // namespace ui

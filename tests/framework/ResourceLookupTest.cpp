@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/Brush.h"
+#include "framework/core/Color.h"
+#include "framework/hosting/Application.h"
+#include "framework/resources/ResourceDictionary.h"
+#include "framework/resources/StaticResource.h"
+
+namespace ui {
+namespace {
+
+Value Lookup(std::string_view key, std::initializer_list<Object*> chain, SourcePosition at) {
+  ResourceLookup lookup;
+  lookup.SetKey(key);
+  NameScope scope;
+  std::vector<Object*> parents(chain);
+  const ScopeRun scopes[] = {{&scope, 2}};
+  return ResolveStatic(lookup, {.parents = parents,
+                                .property = &SolidColorBrush::ColorProperty,
+                                .scopes = scopes,
+                                .module = kFrameworkModule,
+                                .position = at});
+}
+
+TEST(ResourceDictionary, KeepsInsertionOrderAndRefusesDuplicateKeys) {
+  ResourceDictionary d;
+  d.Add("b", 1.0);
+  d.Add("a", 2.0);
+  EXPECT_THROW(d.Add("b", 3.0), ResourceError);
+  ASSERT_EQ(d.Count(), 2u);
+  EXPECT_EQ(d.Entries()[0].key, "b");
+  EXPECT_EQ(d.Entries()[1].key, "a");
+  EXPECT_EQ(*d.TryGetValue("b"), Value(1.0));  // the first value stays
+}
+
+TEST(ResourceDictionary, SearchesOwnEntriesThenMergedLastFirst) {
+  auto first = std::make_shared<ResourceDictionary>();
+  auto second = std::make_shared<ResourceDictionary>();
+  first->Add("shared", std::string("first"));
+  first->Add("onlyFirst", 1);
+  second->Add("shared", std::string("second"));
+  ResourceDictionary root;
+  root.MergedDictionaries().Add(first);
+  root.MergedDictionaries().Add(second);
+  EXPECT_EQ(root.TryGetValue("shared")->Text(), "second");
+  EXPECT_EQ(*root.TryGetValue("onlyFirst"), Value(1));
+  root.Add("shared", std::string("own"));
+  EXPECT_EQ(root.TryGetValue("shared")->Text(), "own");
+  EXPECT_EQ(root.TryGetValue("missing"), nullptr);
+  EXPECT_EQ(root.Count(), 1u);
+}
+
+TEST(NameScope, RefusesASecondRegistrationOfAName) {
+  NameScope scope;
+  auto a = std::make_shared<SolidColorBrush>();
+  scope.RegisterName("a", a);
+  EXPECT_THROW(scope.RegisterName("a", std::make_shared<SolidColorBrush>()), ResourceError);
+  EXPECT_EQ(scope.FindByName("a"), a.get());
+}
+
+TEST(StaticLookup, FindsKeyInParentChainBeforeApplicationResources) {
+  Application app;
+  auto appResources = std::make_shared<ResourceDictionary>();
+  auto appColor = Color::FromRgb(0x112233);
+  appResources->Add("c", Value(appColor));
+  appResources->Add("onlyApp", Value(appColor));
+  app.SetResources(appResources);
+
+  ResourceDictionary local;
+  auto localColor = Color::FromRgb(0x445566);
+  local.Add("c", Value(localColor));
+  SolidColorBrush brush;
+
+  EXPECT_EQ(Lookup("c", {&brush, &local}, At(1, 2)).RawObject(), localColor.get());
+  EXPECT_EQ(Lookup("onlyApp", {&brush, &local}, At(1, 2)).RawObject(), appColor.get());
+}
+
+TEST(StaticLookup, MissingKeyFailsWithItsPosition) {
+  ResourceDictionary local;
+  SolidColorBrush brush;
+  try {
+    Lookup("nowhere", {&brush, &local}, At(31, 43));
+    FAIL() << "expected a resource error";
+  } catch (const ResourceError& e) {
+    EXPECT_EQ(e.Position(), At(31, 43));
+    EXPECT_STREQ(e.what(), "line 31, column 43: no resource with key 'nowhere'");
+  }
+}
+
+TEST(Color, HexChannelsAreEightBitValuesOver255) {
+  auto c = Color::FromRgb(0x512BD4);
+  EXPECT_EQ(c->Red(), 81.0f / 255.0f);
+  EXPECT_FLOAT_EQ(c->Red(), 0.31764707f);
+  EXPECT_EQ(c->Alpha(), 1.0f);
+  EXPECT_EQ(c->ToHex(), "#512BD4");
+  EXPECT_EQ(Colors::Transparent->ToHex(), "#00000000");
+  EXPECT_EQ(Colors::White, Colors::White);
+}
+
+}  // namespace
+}  // namespace ui
