@@ -81,15 +81,17 @@ static_assert(kBrushCount == 13, "the palette holds thirteen brushes");
 
 }  // namespace
 
-PaletteResources::PaletteResources() { InitializeContent(); }
+PaletteResources::PaletteResources() {
+  InitializeContent();
+}
 
 void PaletteResources::InitializeContent() {
   // Every object first, in declaration order: colours (literal or predefined), then each
   // brush with its look-up record.
   std::array<ui::ColorPtr, kColorCount> colors;
   for (std::size_t i = 0; i < kColorCount; ++i) {
-    colors[i] = kColors[i].preset != nullptr ? *kColors[i].preset
-                                             : ui::Color::FromRgb(kColors[i].rgb);
+    colors[i] =
+        kColors[i].preset != nullptr ? *kColors[i].preset : ui::Color::FromRgb(kColors[i].rgb);
   }
   std::array<ui::ResourceLookup, kBrushCount> lookups;
   std::array<std::shared_ptr<ui::SolidColorBrush>, kBrushCount> brushes;
@@ -105,11 +107,12 @@ void PaletteResources::InitializeContent() {
     lookups[i].SetKey(kBrushes[i].color);
     ui::Object* const parents[] = {brushes[i].get(), this};
     const ui::ScopeRun scopes[] = {{scope.get(), 3}};
-    ui::Value color = ui::ResolveStatic(lookups[i], {.parents = parents,
-                                                     .property = &ui::SolidColorBrush::ColorProperty,
-                                                     .scopes = scopes,
-                                                     .module = *kType.module,
-                                                     .position = kBrushes[i].at});
+    ui::Value color =
+        ui::ResolveStatic(lookups[i], {.parents = parents,
+                                       .property = &ui::SolidColorBrush::ColorProperty,
+                                       .scopes = scopes,
+                                       .module = *kType.module,
+                                       .position = kBrushes[i].at});
     brushes[i]->SetColor(std::move(color));
     Add(kBrushes[i].key, ui::Value(brushes[i]));
   }

@@ -348,7 +348,9 @@ static_assert(SumStates(kGroupLists) == std::size(kStates), "every state belongs
 static_assert(std::size(kStates) == 34, "the groups hold 34 states");
 static_assert(SumSetters(kStates) == std::size(kStateSetters), "every state setter has a state");
 static_assert(std::size(kStateSetters) == 25, "the states hold 25 setters");
-static_assert(CountSource(kSetters, ValueSource::Pair) + CountSource(kStateSetters, ValueSource::Pair) == 74,
+static_assert(CountSource(kSetters, ValueSource::Pair) +
+                      CountSource(kStateSetters, ValueSource::Pair) ==
+                  74,
               "74 light/dark pairs");
 static_assert(CountSource(kSetters, ValueSource::Lookup) == 5, "five single look-ups");
 static_assert(CountSource(kSetters, ValueSource::PresetColor) == 10, "ten transparent backgrounds");
@@ -358,8 +360,12 @@ constexpr StyleSheetTables kTables{kStyles, kSetters, kGroupLists, kStates, kSta
 
 }  // namespace
 
-StyleResources::StyleResources() { InitializeContent(); }
+StyleResources::StyleResources() {
+  InitializeContent();
+}
 
-void StyleResources::InitializeContent() { BuildStyleSheet(*this, kTables, *kType.module); }
+void StyleResources::InitializeContent() {
+  BuildStyleSheet(*this, kTables, *kType.module);
+}
 
 }  // namespace qh

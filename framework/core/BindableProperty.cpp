@@ -16,8 +16,8 @@ BindableProperty::BindableProperty(std::string_view name, const TypeInfo& declar
 
 BindableProperty BindableProperty::Enum(std::string_view name, const TypeInfo& declaringType,
                                         const EnumInfo& info, std::int32_t defaultValue) {
-  return BindableProperty(name, declaringType, PropertyKind::Enum,
-                          EnumValue{&info, defaultValue}, &info);
+  return BindableProperty(name, declaringType, PropertyKind::Enum, EnumValue{&info, defaultValue},
+                          &info);
 }
 
 BindableProperty BindableProperty::ObjectOf(std::string_view name, const TypeInfo& declaringType,
@@ -35,16 +35,18 @@ std::string BindableProperty::FullName() const {
 namespace {
 
 constexpr ValueKind kPlainKinds[] = {
-    ValueKind::Bool,      ValueKind::Int32, ValueKind::Single,    ValueKind::Double,
-    ValueKind::Text,      ValueKind::Thickness, ValueKind::Point, ValueKind::Placement,
-    ValueKind::Enum,
+    ValueKind::Bool,   ValueKind::Int32,     ValueKind::Single,
+    ValueKind::Double, ValueKind::Text,      ValueKind::Thickness,
+    ValueKind::Point,  ValueKind::Placement, ValueKind::Enum,
 };
 
 bool IsColorObject(const Object* object) {
   return object != nullptr && object->Type().IsA(Color::kType);
 }
 
-bool IsColorOrEmpty(const Value& v) { return v.IsEmpty() || IsColorObject(v.RawObject()); }
+bool IsColorOrEmpty(const Value& v) {
+  return v.IsEmpty() || IsColorObject(v.RawObject());
+}
 
 }  // namespace
 

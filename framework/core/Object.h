@@ -96,9 +96,11 @@ constexpr const TypeInfo& TypeOf() {
 }
 
 // Declares the descriptor and the Type() override of a framework class.
-#define UI_OBJECT(Class, Base)                          \
- public:                                                \
+#define UI_OBJECT(Class, Base)                                 \
+ public:                                                       \
   static constexpr ::ui::TypeInfo kType{#Class, &Base::kType}; \
-  const ::ui::TypeInfo& Type() const override { return kType; }
+  const ::ui::TypeInfo& Type() const override {                \
+    return kType;                                              \
+  }
 
 }  // namespace ui

@@ -5,7 +5,11 @@ namespace {
 Appearance gAppearance = Appearance::Light;
 }
 
-Appearance CurrentAppearance() { return gAppearance; }
-void SetCurrentAppearance(Appearance appearance) { gAppearance = appearance; }
+Appearance CurrentAppearance() {
+  return gAppearance;
+}
+void SetCurrentAppearance(Appearance appearance) {
+  gAppearance = appearance;
+}
 
 }  // namespace ui

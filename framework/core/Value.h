@@ -22,7 +22,8 @@ struct Thickness {
   // Two numbers: horizontal on left and right, vertical on top and bottom.
   constexpr Thickness(double horizontal, double vertical)
       : left(horizontal), top(vertical), right(horizontal), bottom(vertical) {}
-  constexpr Thickness(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
+  constexpr Thickness(double l, double t, double r, double b)
+      : left(l), top(t), right(r), bottom(b) {}
   friend constexpr bool operator==(const Thickness&, const Thickness&) = default;
 };
 
@@ -68,10 +69,10 @@ struct EnumValue {
   }
 };
 
-#define UI_ENUM(Enum)                                          \
-  template <>                                                  \
-  struct EnumTraits<Enum> {                                    \
-    static constexpr EnumInfo kInfo{#Enum};                    \
+#define UI_ENUM(Enum)                       \
+  template <>                               \
+  struct EnumTraits<Enum> {                 \
+    static constexpr EnumInfo kInfo{#Enum}; \
   }
 
 // The kinds of value a property can hold. Numbers keep their width: a double 0 and an int32 0
@@ -107,7 +108,8 @@ class Value {
   constexpr Value(Point v) : data_(v) {}
   constexpr Value(Placement v) : data_(v) {}
   constexpr Value(EnumValue v) : data_(v) {}
-  template <class E, class = std::enable_if_t<std::is_enum_v<E>>, class = decltype(EnumTraits<E>::kInfo)>
+  template <class E, class = std::enable_if_t<std::is_enum_v<E>>,
+            class = decltype(EnumTraits<E>::kInfo)>
   constexpr Value(E e) : data_(EnumValue::Of(e)) {}
   template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
   Value(std::shared_ptr<T> object) : data_(ObjectPtr(std::move(object))) {}

@@ -5,7 +5,16 @@
 namespace ui {
 
 enum class HeadingLevel : std::int32_t {
-  None = 0, Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9
+  None = 0,
+  Level1,
+  Level2,
+  Level3,
+  Level4,
+  Level5,
+  Level6,
+  Level7,
+  Level8,
+  Level9
 };
 UI_ENUM(HeadingLevel);
 

@@ -19,7 +19,9 @@ void Element::Release(Element& child) {
   child.parent_ = nullptr;
 }
 
-void Element::AttachAsRoot(Application& application) { Attach(application); }
+void Element::AttachAsRoot(Application& application) {
+  Attach(application);
+}
 
 void Element::Attach(Application& application) {
   if (application_ == &application) return;

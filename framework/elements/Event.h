@@ -20,8 +20,9 @@ class Event {
   // Subscribes a member function bound to `instance`.
   template <class T>
   void Subscribe(T* instance, void (T::*method)(Object&, const Args&)) {
-    handlers_.push_back(
-        [instance, method](Object& sender, const Args& args) { (instance->*method)(sender, args); });
+    handlers_.push_back([instance, method](Object& sender, const Args& args) {
+      (instance->*method)(sender, args);
+    });
   }
   void Raise(Object& sender, const Args& args) const {
     for (std::size_t i = 0; i < handlers_.size(); ++i) handlers_[i](sender, args);

@@ -9,8 +9,7 @@ const BindableProperty VerticalStack::Spacing{"Spacing", kType, PropertyKind::Do
 const BindableProperty Border::Stroke{"Stroke", kType, PropertyKind::Color};
 const BindableProperty Border::StrokeShape =
     BindableProperty::ObjectOf("StrokeShape", kType, Shape::kType);
-const BindableProperty Border::StrokeThickness{"StrokeThickness", kType, PropertyKind::Double,
-                                               1.0};
+const BindableProperty Border::StrokeThickness{"StrokeThickness", kType, PropertyKind::Double, 1.0};
 
 const BindableProperty Frame::HasShadow{"HasShadow", kType, PropertyKind::Bool, true};
 const BindableProperty Frame::BorderColor{"BorderColor", kType, PropertyKind::Color};

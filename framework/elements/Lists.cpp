@@ -5,8 +5,7 @@ namespace ui {
 const BindableProperty ListView::SeparatorColor{"SeparatorColor", kType, PropertyKind::Color};
 const BindableProperty ListView::RefreshColor{"RefreshColor", kType, PropertyKind::Color};
 const BindableProperty RefreshContainer::RefreshColor{"RefreshColor", kType, PropertyKind::Color};
-const BindableProperty SwipeAction::BackgroundColor{"BackgroundColor", kType,
-                                                    PropertyKind::Color};
+const BindableProperty SwipeAction::BackgroundColor{"BackgroundColor", kType, PropertyKind::Color};
 
 const BindableProperty Shadow::Radius{"Radius", kType, PropertyKind::Single, 10.0f};
 const BindableProperty Shadow::Opacity{"Opacity", kType, PropertyKind::Single, 1.0f};

@@ -17,8 +17,7 @@ const BindableProperty TabbedPage::BarBackgroundColor{"BarBackgroundColor", kTyp
 const BindableProperty TabbedPage::BarTextColor{"BarTextColor", kType, PropertyKind::Color};
 const BindableProperty TabbedPage::UnselectedTabColor{"UnselectedTabColor", kType,
                                                       PropertyKind::Color};
-const BindableProperty TabbedPage::SelectedTabColor{"SelectedTabColor", kType,
-                                                    PropertyKind::Color};
+const BindableProperty TabbedPage::SelectedTabColor{"SelectedTabColor", kType, PropertyKind::Color};
 
 void ContentPage::OnPropertyChanged(const BindableProperty& property) {
   if (&property == &Content) {

@@ -14,7 +14,9 @@ Application::~Application() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-Application* Application::Current() { return gCurrent; }
+Application* Application::Current() {
+  return gCurrent;
+}
 
 void Application::SetResources(std::shared_ptr<ResourceDictionary> resources) {
   resources_ = std::move(resources);

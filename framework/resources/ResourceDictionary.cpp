@@ -48,8 +48,8 @@ void ResourceDictionary::SetAndLoadSource(const Uri& uri, std::string_view resou
                                           const CodeModule& module, SourcePosition position) {
   const CodeModule::ResourceFactory create = module.FindResource(resourcePath);
   if (create == nullptr) {
-    throw ResourceError("no resource dictionary at '" + std::string(resourcePath) +
-                            "' in module " + std::string(module.Name()),
+    throw ResourceError("no resource dictionary at '" + std::string(resourcePath) + "' in module " +
+                            std::string(module.Name()),
                         position);
   }
   source_ = uri;

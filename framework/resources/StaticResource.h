@@ -148,10 +148,10 @@ struct ScopeRun {
 
 // What a caller knows about one reference.
 struct LookupSite {
-  std::span<Object* const> parents;    // the target first, the root last
+  std::span<Object* const> parents;  // the target first, the root last
   TargetProperty property;
-  std::span<const ScopeRun> scopes;    // innermost first
-  const CodeModule& module;            // of the root's class
+  std::span<const ScopeRun> scopes;  // innermost first
+  const CodeModule& module;          // of the root's class
   SourcePosition position;
 };
 

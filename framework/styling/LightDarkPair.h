@@ -10,8 +10,8 @@ namespace ui {
 class LightDarkPair final : public ThemedValue, public ValueProvider {
  public:
   static constexpr MemberInfo kMembers[] = {{"Light"}, {"Dark"}};
-  static constexpr TypeInfo kType{"LightDarkPair", &ThemedValue::kType, &kFrameworkModule,
-                                  nullptr, kMembers, 2};
+  static constexpr TypeInfo kType{
+      "LightDarkPair", &ThemedValue::kType, &kFrameworkModule, nullptr, kMembers, 2};
   const TypeInfo& Type() const override { return kType; }
 
   void SetLight(Value value);

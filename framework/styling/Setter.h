@@ -10,7 +10,8 @@ namespace ui {
 class Setter final : public Object {
  public:
   static constexpr MemberInfo kMembers[] = {{"Value"}};
-  static constexpr TypeInfo kType{"Setter", &Object::kType, &kFrameworkModule, nullptr, kMembers, 1};
+  static constexpr TypeInfo kType{"Setter", &Object::kType, &kFrameworkModule,
+                                  nullptr,  kMembers,       1};
   const TypeInfo& Type() const override { return kType; }
 
   const BindableProperty* Property() const { return property_; }

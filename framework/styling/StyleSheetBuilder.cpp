@@ -180,9 +180,9 @@ class Builder {
       for (BuiltSetter& setter : state.setters) {
         setter.setter->SetProperty(*setter.row->property);
         Enclosure outer;
-        for (Object* o : std::initializer_list<Object*>{state.state.get(), built.group.get(),
-                                                        built.list.get(), styleSetter.setter.get(),
-                                                        &style, &sheet_}) {
+        for (Object* o :
+             std::initializer_list<Object*>{state.state.get(), built.group.get(), built.list.get(),
+                                            styleSetter.setter.get(), &style, &sheet_}) {
           outer.parents[outer.parentCount++] = o;
         }
         outer.innerScope = built.scope;
@@ -207,8 +207,8 @@ class Builder {
     for (std::size_t i = 0; i < outer.parentCount; ++i) parents[n++] = outer.parents[i];
 
     const int extra = innermost != nullptr ? 1 : 0;
-    const ScopeRun scopes[] = {{outer.innerScope, outer.innerTimes + extra}, outer.outerScopes[0],
-                               outer.outerScopes[1]};
+    const ScopeRun scopes[] = {
+        {outer.innerScope, outer.innerTimes + extra}, outer.outerScopes[0], outer.outerScopes[1]};
     const std::size_t scopeCount = outer.outerScopes[1].times > 0 ? 3 : 2;
     return ResolveStatic(provider, {.parents = std::span(parents.data(), n),
                                     .property = property,
@@ -238,20 +238,41 @@ class Builder {
         built.light->SetKey(v.light);
         setter.SetValue(Resolve(*built.light, nullptr, setter, outer, kSetterValue, built.row->at));
         break;
-      case ValueSource::PresetColor: setter.SetValue(Value(*v.presetColor)); break;
-      case ValueSource::Text: setter.SetValue(Value(v.light)); break;
-      case ValueSource::Double: setter.SetValue(Value(v.first)); break;
-      case ValueSource::Single: setter.SetValue(Value(static_cast<float>(v.first))); break;
-      case ValueSource::Int32: setter.SetValue(Value(v.integer)); break;
-      case ValueSource::Bool: setter.SetValue(Value(v.integer != 0)); break;
-      case ValueSource::Enum: setter.SetValue(Value(EnumValue{v.enumType, v.integer})); break;
-      case ValueSource::Placement: setter.SetValue(Value(*v.presetPlacement)); break;
+      case ValueSource::PresetColor:
+        setter.SetValue(Value(*v.presetColor));
+        break;
+      case ValueSource::Text:
+        setter.SetValue(Value(v.light));
+        break;
+      case ValueSource::Double:
+        setter.SetValue(Value(v.first));
+        break;
+      case ValueSource::Single:
+        setter.SetValue(Value(static_cast<float>(v.first)));
+        break;
+      case ValueSource::Int32:
+        setter.SetValue(Value(v.integer));
+        break;
+      case ValueSource::Bool:
+        setter.SetValue(Value(v.integer != 0));
+        break;
+      case ValueSource::Enum:
+        setter.SetValue(Value(EnumValue{v.enumType, v.integer}));
+        break;
+      case ValueSource::Placement:
+        setter.SetValue(Value(*v.presetPlacement));
+        break;
       case ValueSource::Spacing:
         setter.SetValue(Value(v.count == 1 ? Thickness(v.first) : Thickness(v.first, v.second)));
         break;
-      case ValueSource::Point: setter.SetValue(Value(Point{v.first, v.second})); break;
-      case ValueSource::NewObject: setter.SetValue(Value(v.create())); break;
-      case ValueSource::States: break;  // assigned by AssignGroupList
+      case ValueSource::Point:
+        setter.SetValue(Value(Point{v.first, v.second}));
+        break;
+      case ValueSource::NewObject:
+        setter.SetValue(Value(v.create()));
+        break;
+      case ValueSource::States:
+        break;  // assigned by AssignGroupList
     }
   }
 

@@ -25,11 +25,11 @@ enum class ValueSource : std::uint8_t {
   Int32,
   Bool,
   Enum,
-  Placement,    // a predefined placement, read when assigned
-  Spacing,      // a thickness from one or two numbers
+  Placement,  // a predefined placement, read when assigned
+  Spacing,    // a thickness from one or two numbers
   Point,
-  NewObject,    // a fresh object of a framework class
-  States,       // the next visual-state group list of the sheet
+  NewObject,  // a fresh object of a framework class
+  States,     // the next visual-state group list of the sheet
 };
 
 struct SetterValue {
@@ -37,7 +37,7 @@ struct SetterValue {
   std::string_view light{};  // the key of a look-up, the light key of a pair, or a text
   std::string_view dark{};
   double first = 0, second = 0;
-  int count = 0;             // numbers given to a spacing (1 or 2)
+  int count = 0;  // numbers given to a spacing (1 or 2)
   std::int32_t integer = 0;
   const EnumInfo* enumType = nullptr;
   const ColorPtr* presetColor = nullptr;
@@ -60,13 +60,22 @@ constexpr SetterValue Preset(const ui::Placement& placement) {
 constexpr SetterValue Text(std::string_view text) {
   return {.source = ValueSource::Text, .light = text};
 }
-constexpr SetterValue Double(double v) { return {.source = ValueSource::Double, .first = v}; }
-constexpr SetterValue Single(float v) { return {.source = ValueSource::Single, .first = v}; }
-constexpr SetterValue Int32(std::int32_t v) { return {.source = ValueSource::Int32, .integer = v}; }
-constexpr SetterValue Bool(bool v) { return {.source = ValueSource::Bool, .integer = v ? 1 : 0}; }
+constexpr SetterValue Double(double v) {
+  return {.source = ValueSource::Double, .first = v};
+}
+constexpr SetterValue Single(float v) {
+  return {.source = ValueSource::Single, .first = v};
+}
+constexpr SetterValue Int32(std::int32_t v) {
+  return {.source = ValueSource::Int32, .integer = v};
+}
+constexpr SetterValue Bool(bool v) {
+  return {.source = ValueSource::Bool, .integer = v ? 1 : 0};
+}
 template <class E>
 constexpr SetterValue Enum(E e) {
-  return {.source = ValueSource::Enum, .integer = static_cast<std::int32_t>(e),
+  return {.source = ValueSource::Enum,
+          .integer = static_cast<std::int32_t>(e),
           .enumType = &EnumTraits<E>::kInfo};
 }
 constexpr SetterValue Spacing(double uniform) {
@@ -82,7 +91,9 @@ template <class T>
 constexpr SetterValue New() {
   return {.source = ValueSource::NewObject, .create = &CreateInstance<T>};
 }
-constexpr SetterValue States() { return {.source = ValueSource::States}; }
+constexpr SetterValue States() {
+  return {.source = ValueSource::States};
+}
 
 // One setter: a property, its value and, for looked-up values, where the reference stands.
 struct SetterRow {
@@ -95,7 +106,7 @@ struct SetterRow {
 struct StyleRow {
   const TypeInfo* target;
   std::size_t setters;
-  std::string_view key{};          // empty: implicit, filed under the target type
+  std::string_view key{};  // empty: implicit, filed under the target type
   bool appliesToDerived = false;
 };
 
