@@ -4,6 +4,13 @@
 
 namespace ui {
 
+std::shared_ptr<NameScope> Element::TakeOrCreateNameScope() {
+  std::shared_ptr<NameScope> scope = GetNameScope();
+  if (!scope) scope = std::make_shared<NameScope>();
+  SetNameScope(scope);
+  return scope;
+}
+
 void Element::Adopt(Element& child) {
   if (child.parent_ == this) return;
   if (child.parent_ != nullptr) {

@@ -24,6 +24,9 @@ class Element : public BindableObject {
 
   const std::shared_ptr<NameScope>& GetNameScope() const { return nameScope_; }
   void SetNameScope(std::shared_ptr<NameScope> scope) { nameScope_ = std::move(scope); }
+  // The element's name scope: the one it carries, or a new one. Either way it is set (again)
+  // on the element, which is how declarations begin.
+  std::shared_ptr<NameScope> TakeOrCreateNameScope();
 
   virtual std::size_t ChildCount() const { return 0; }
   virtual Element* ChildAt(std::size_t) const { return nullptr; }

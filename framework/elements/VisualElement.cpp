@@ -31,6 +31,14 @@ void VisualElement::SetStyle(std::shared_ptr<Style> style) {
   ApplyStyle(style_, ValueLayer::ExplicitStyle);
 }
 
+void VisualElement::SetStyle(const Value& style) {
+  auto asStyle = style.As<Style>();
+  if (!asStyle && !style.IsEmpty()) {
+    throw PropertyError("the style of a " + std::string(Type().name) + " must be a style");
+  }
+  SetStyle(std::move(asStyle));
+}
+
 void VisualElement::ApplyStyle(const std::shared_ptr<Style>& style, ValueLayer layer) {
   if (!style) return;
   for (const auto& setter : style->Setters()) {

@@ -14,9 +14,12 @@ namespace ui {
 // An element that is drawn. It takes the implicit style of its type when it is attached, an
 // explicit style when one is set, and moves between its visual states as its situation changes.
 class VisualElement : public Element {
-  UI_OBJECT(VisualElement, Element)
-
  public:
+  static constexpr MemberInfo kMembers[] = {{"Style"}};
+  static constexpr TypeInfo kType{"VisualElement", &Element::kType, &kFrameworkModule,
+                                  nullptr,         kMembers,        1};
+  const TypeInfo& Type() const override { return kType; }
+
   static const BindableProperty BackgroundColor;
   static const BindableProperty MinimumHeight;
   static const BindableProperty MinimumWidth;
@@ -28,6 +31,8 @@ class VisualElement : public Element {
   // The explicit style; it outranks the implicit one where both set a property. Throws
   // PropertyError when this element is not of the style's target type.
   void SetStyle(std::shared_ptr<Style> style);
+  // The same for a value found by a look-up; throws PropertyError unless it holds a style.
+  void SetStyle(const Value& style);
   const std::shared_ptr<Style>& GetStyle() const { return style_; }
   const std::shared_ptr<Style>& GetImplicitStyle() const { return implicitStyle_; }
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "app/AppComposer.h"
+#include "app/AppDelegate.h"
+#include "app/AppRoot.h"
+#include "app/Fonts.h"
+#include "app/RootShell.h"
+#include "framework/elements/Shell.h"
+#include "framework/hosting/ClassRegistry.h"
+#include "resources/PaletteKeys.h"
+#include "resources/PaletteResources.h"
+#include "resources/StyleResources.h"
+#include "tests/app/LaunchedApp.h"
+#include "tests/app/ThemeFixture.h"
+
+namespace qh {
+namespace {
+
+using testing::LaunchedApp;
+
+TEST(Launch, FromTheEntryPointToARealisedWelcomePageInsideTheShell) {
+  const std::vector<std::string> args = {"quillharbor", "--flag", ""};
+  LaunchedApp launched(args);
+  auto& platform = launched.platform;
+
+  EXPECT_EQ(launched.exitStatus, 0);
+  EXPECT_EQ(platform.Arguments(), args);
+  EXPECT_FALSE(platform.HadPrincipalClass());
+  EXPECT_EQ(platform.Delegate()->Type().name, "AppDelegate");
+  EXPECT_EQ(ui::ClassRegistry::Find("AppDelegate"), &AppDelegate::kType);
+  EXPECT_EQ(platform.Delegate()->State(), ui::ApplicationState::Active);
+
+  ui::Application& app = platform.App();
+  EXPECT_EQ(&app.Type(), &AppRoot::kType);
+  EXPECT_EQ(ui::Application::Current(), &app);
+  auto* shell = dynamic_cast<RootShell*>(app.MainPage().get());
+  ASSERT_NE(shell, nullptr);
+  ASSERT_EQ(shell->GetItems().Count(), 1u);
+  ui::ShellContent* content = shell->CurrentContent();
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->RealizedPage().get(), &launched.Page());
+  EXPECT_EQ(launched.Page().Parent(), content);
+  EXPECT_TRUE(launched.Page().IsAttached());
+}
+
+TEST(Launch, EmptyArgumentsReachTheMainLoopUnchanged) {
+  LaunchedApp launched(std::vector<std::string>{});
+  EXPECT_TRUE(launched.platform.Arguments().empty());
+}
+
+TEST(Launch, ApplicationMainWithoutAPlatformOrWithAnUnknownDelegateFails) {
+  EXPECT_THROW(AppEntry::Main({}), std::logic_error);
+  ui::HeadlessPlatform platform;
+  EXPECT_THROW(ui::ApplicationMain({}, nullptr, "NoSuchDelegate"), std::logic_error);
+}
+
+TEST(Composition, EachCallBuildsANewApplicationWithOneSharedFontCallback) {
+  auto first = AppComposer::ComposeApplication();
+  const auto* callback = AppComposer::RegisterFontsCallback().get();
+  auto second = AppDelegate().CreateApplication();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(AppComposer::RegisterFontsCallback().get(), callback);
+  for (const auto& app : {first, second}) {
+    EXPECT_EQ(&app->ApplicationType(), &AppRoot::kType);
+    EXPECT_TRUE(app->UsesDefaultHandlers());
+    const auto& fonts = app->Fonts().Fonts();
+    ASSERT_EQ(fonts.size(), 2u);
+    EXPECT_EQ(fonts[0].file, PrimaryFont.file);
+    EXPECT_EQ(fonts[0].alias, PrimaryFont.alias);
+    EXPECT_EQ(fonts[1].file, SecondaryFont.file);
+    EXPECT_EQ(fonts[1].alias, SecondaryFont.alias);
+  }
+}
+
+TEST(Composition, TheLaunchedWindowGetsTheBundledFonts) {
+  LaunchedApp launched;
+  const auto& fonts = launched.platform.RegisteredFonts();
+  ASSERT_EQ(fonts.size(), 2u);
+  EXPECT_EQ(fonts[0].alias, PrimaryFont.alias);
+}
+
+TEST(AppRootResources, PaletteThenStyleSheetMergedIntoOneEmptyDictionary) {
+  LaunchedApp launched;
+  ui::Application& app = launched.platform.App();
+  const auto& resources = app.Resources();
+  EXPECT_EQ(resources->Count(), 0u);
+  ASSERT_EQ(resources->MergedDictionaries().Count(), 2u);
+  const auto& paletteHolder = resources->MergedDictionaries()[0];
+  const auto& styleHolder = resources->MergedDictionaries()[1];
+  EXPECT_EQ(paletteHolder->Source()->text, kPaletteUri);
+  EXPECT_EQ(styleHolder->Source()->text, kStylesUri);
+  EXPECT_TRUE(dynamic_cast<PaletteResources*>(paletteHolder->LoadedDictionary().get()));
+  EXPECT_TRUE(dynamic_cast<StyleResources*>(styleHolder->LoadedDictionary().get()));
+
+  // Entries are found through their holders.
+  EXPECT_EQ(resources->TryGetValue(palette::PaletteColor01),
+            paletteHolder->TryGetValue(palette::PaletteColor01));
+  EXPECT_EQ(resources->TryGetValue(HeadingStyle), styleHolder->TryGetValue(HeadingStyle));
+  EXPECT_NE(app.GetNameScope(), nullptr);
+}
+
+TEST(AppRootResources, AnUnknownResourcePathFailsWithTheReferencesPosition) {
+  ui::ResourceDictionary holder;
+  try {
+    holder.SetAndLoadSource({"x"}, "bundle/nowhere", kQuillharborModule, ui::At(9, 37));
+    FAIL();
+  } catch (const ui::ResourceError& e) {
+    EXPECT_EQ(e.Position(), ui::At(9, 37));
+  }
+}
+
+TEST(Shell, BuildingTheShellCreatesNoPage) {
+  testing::ThemedApplication themed;
+  RootShell shell;
+  ASSERT_EQ(shell.GetItems().Count(), 1u);
+  ui::ShellContent* content = shell.CurrentContent();
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->RealizedPage(), nullptr);
+  EXPECT_EQ(shell.GetValue(ui::Shell::MenuMode), ui::Value(ui::MenuMode::Disabled));
+  EXPECT_EQ(shell.Get<std::string>(ui::Shell::Title), RootShell::kTitle);
+  EXPECT_EQ(content->Get<std::string>(ui::ShellContent::Title), RootShell::kContentTitle);
+  EXPECT_EQ(content->Route(), RootShell::kContentRoute);
+  EXPECT_EQ(&content->GetValue(ui::ShellContent::Template).As<ui::PageTemplate>()->PageType(),
+            &WelcomePage::kType);
+  // The page appears when the shell first shows its content, once.
+  auto page = shell.ShowCurrentPage();
+  EXPECT_TRUE(dynamic_cast<WelcomePage*>(page.get()));
+  EXPECT_EQ(shell.ShowCurrentPage(), page);
+}
+
+TEST(Lifecycle, EventsMoveTheStateAndNothingArrivesAfterTermination) {
+  LaunchedApp launched;
+  auto& platform = launched.platform;
+  std::vector<ui::LifecycleEvent> seen;
+  platform.Delegate()->SetEventObserver([&](ui::LifecycleEvent e) { seen.push_back(e); });
+  struct Step {
+    ui::LifecycleEvent event;
+    ui::ApplicationState after;
+  } steps[] = {
+      {ui::LifecycleEvent::WillResignActive, ui::ApplicationState::Inactive},
+      {ui::LifecycleEvent::DidEnterBackground, ui::ApplicationState::Background},
+      {ui::LifecycleEvent::WillEnterForeground, ui::ApplicationState::Inactive},
+      {ui::LifecycleEvent::DidBecomeActive, ui::ApplicationState::Active},
+      {ui::LifecycleEvent::SignificantTimeChange, ui::ApplicationState::Active},
+      {ui::LifecycleEvent::WillTerminate, ui::ApplicationState::Terminated},
+      {ui::LifecycleEvent::DidBecomeActive, ui::ApplicationState::Terminated},
+  };
+  for (const auto& step : steps) {
+    platform.Send(step.event);
+    EXPECT_EQ(platform.Delegate()->State(), step.after) << ui::LifecycleEventName(step.event);
+  }
+  EXPECT_EQ(seen.size(), 6u);
+  EXPECT_FALSE(platform.Delegate()->OpenUrl("quillharbor://anything"));
+}
+
+}  // namespace
+}  // namespace qh

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/Color.h"
+#include "framework/elements/Button.h"
+#include "framework/elements/Image.h"
+#include "framework/elements/Label.h"
+#include "framework/elements/Layouts.h"
+#include "framework/elements/Toggles.h"
+#include "framework/hosting/Application.h"
+#include "framework/styling/LightDarkPair.h"
+#include "framework/styling/Style.h"
+
+namespace ui {
+namespace {
+
+TEST(Properties, StrongestLayerWinsAndClearingFallsBackLayerByLayer) {
+  Label label;
+  const auto& size = Label::FontSize;
+  EXPECT_EQ(label.GetValue(size), Value(14.0));  // the default
+  const std::pair<ValueLayer, double> layers[] = {{ValueLayer::ImplicitStyle, 1},
+                                                  {ValueLayer::Local, 4},
+                                                  {ValueLayer::ExplicitStyle, 2},
+                                                  {ValueLayer::VisualState, 3}};
+  for (const auto& [layer, v] : layers) label.SetValue(size, v, layer);
+  EXPECT_EQ(label.GetValue(size), Value(4.0));
+  label.ClearValue(size, ValueLayer::Local);
+  EXPECT_EQ(label.GetValue(size), Value(3.0));
+  label.ClearValue(size, ValueLayer::VisualState);
+  EXPECT_EQ(label.GetValue(size), Value(2.0));
+  label.ClearValue(size, ValueLayer::ExplicitStyle);
+  EXPECT_EQ(label.GetValue(size), Value(1.0));
+}
+
+TEST(Properties, ChangesAreReportedOnlyWhenTheEffectiveValueChanges) {
+  Label label;
+  int notices = 0;
+  label.SetPropertyObserver([&](BindableObject&, const BindableProperty&) { ++notices; });
+  label.SetValue(Label::FontSize, 20.0);
+  label.SetValue(Label::FontSize, 20.0);                             // same value
+  label.SetValue(Label::FontSize, 30.0, ValueLayer::ExplicitStyle);  // hidden by the local one
+  EXPECT_EQ(notices, 1);
+  label.ClearValue(Label::FontSize);  // the style's 30 shows now
+  EXPECT_EQ(notices, 2);
+}
+
+TEST(Properties, ValuesOfTheWrongKindAreRefused) {
+  Button button;
+  struct Case {
+    const BindableProperty& property;
+    Value value;
+  } cases[] = {
+      {Button::CornerRadius, Value(8.0)},           // a double where an int32 goes
+      {Button::FontSize, Value(std::int32_t{14})},  // an int32 where a double goes
+      {Button::TextColor, Value(std::string("red"))},
+      {Label::TextAlignment, Value(FitMode::Cover)},  // a value of another enumeration
+      {VisualElement::VisualStates, Value(std::make_shared<Style>(Button::kType))},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THROW(button.SetValue(c.property, c.value), PropertyError) << c.property.FullName();
+  }
+  auto pair = std::make_shared<LightDarkPair>();
+  pair->SetLight(Value(std::string("not a colour")));
+  EXPECT_THROW(button.SetValue(Button::TextColor, pair), PropertyError);
+}
+
+TEST(Properties, PairsResolveToTheMemberOfTheCurrentAppearance) {
+  Application app;
+  Label label;
+  auto light = Color::FromRgb(0x111111), dark = Color::FromRgb(0xEEEEEE);
+  auto pair = std::make_shared<LightDarkPair>();
+  pair->SetLight(light);
+  pair->SetDark(dark);
+  label.SetValue(Label::TextColor, pair);
+  app.SetAppearance(Appearance::Light);
+  EXPECT_EQ(label.GetValue(Label::TextColor).RawObject(), light.get());
+  app.SetAppearance(Appearance::Dark);
+  EXPECT_EQ(label.GetValue(Label::TextColor).RawObject(), dark.get());
+  EXPECT_EQ(label.GetStoredValue(Label::TextColor).RawObject(), pair.get());
+
+  auto onlyLight = std::make_shared<LightDarkPair>();
+  onlyLight->SetLight(light);
+  EXPECT_EQ(onlyLight->ValueFor(Appearance::Dark).RawObject(), light.get());
+  app.SetAppearance(Appearance::Light);
+}
+
+TEST(Elements, NameScopeIsTakenWhenPresentAndCreatedOtherwise) {
+  Label plain, scoped;
+  auto existing = std::make_shared<NameScope>();
+  scoped.SetNameScope(existing);
+  EXPECT_EQ(scoped.TakeOrCreateNameScope(), existing);
+  EXPECT_EQ(scoped.GetNameScope(), existing);
+  auto created = plain.TakeOrCreateNameScope();
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(plain.GetNameScope(), created);
+}
+
+TEST(Elements, AChildHasOneParent) {
+  VerticalStack a, b;
+  auto label = std::make_shared<Label>();
+  a.Add(label);
+  EXPECT_THROW(b.Add(label), PropertyError);
+  EXPECT_EQ(label->Parent(), &a);
+}
+
+TEST(Styles, ImplicitStylesMatchByTypeAndByBaseTypeOnlyWhenAllowed) {
+  Application app;
+  auto resources = std::make_shared<ResourceDictionary>();
+  auto viewStyle = std::make_shared<Style>(View::kType);
+  auto setter = std::make_shared<Setter>();
+  setter->SetProperty(VisualElement::Opacity);
+  setter->SetValue(0.25);
+  viewStyle->Setters().Add(setter);
+  resources->Add(viewStyle);
+  app.SetResources(resources);
+  auto page = std::make_shared<ContentPage>();
+  auto stack = std::make_shared<VerticalStack>();
+  page->SetContent(stack);
+  app.SetMainPage(page);
+  EXPECT_EQ(stack->GetValue(VisualElement::Opacity), Value(1.0));  // a View style, not derived
+
+  viewStyle->SetAppliesToDerivedTypes(true);
+  auto later = std::make_shared<Label>();
+  stack->Add(later);
+  EXPECT_EQ(later->GetValue(VisualElement::Opacity), Value(0.25));
+  EXPECT_THROW(later->SetStyle(std::make_shared<Style>(Button::kType)), PropertyError);
+}
+
+TEST(VisualStates, SwitchMovesBetweenOnOffAndDisabled) {
+  Application app;
+  auto page = std::make_shared<ContentPage>();
+  auto sw = std::make_shared<Switch>();
+  auto list = std::make_shared<VisualStateGroupList>();
+  auto group = std::make_shared<VisualStateGroup>();
+  group->SetName(states::kCommonGroup);
+  for (auto name : {states::kNormal, states::kDisabled, states::kOn, states::kOff}) {
+    auto state = std::make_shared<VisualState>();
+    state->SetName(name);
+    auto s = std::make_shared<Setter>();
+    s->SetProperty(VisualElement::Opacity);
+    s->SetValue(name == states::kOn ? 1.0 : 0.5);
+    state->Setters().Add(s);
+    group->States().Add(state);
+  }
+  list->Add(group);
+  sw->SetValue(VisualElement::VisualStates, list);
+  page->SetContent(sw);
+  app.SetMainPage(page);
+  EXPECT_EQ(sw->CurrentState(), states::kOff);
+  sw->SetValue(Switch::IsToggled, true);
+  EXPECT_EQ(sw->CurrentState(), states::kOn);
+  EXPECT_EQ(sw->GetValue(VisualElement::Opacity), Value(1.0));
+  sw->SetValue(VisualElement::IsEnabled, false);
+  EXPECT_EQ(sw->CurrentState(), states::kDisabled);
+  EXPECT_EQ(sw->GetValue(VisualElement::Opacity), Value(0.5));
+  sw->ClearValue(VisualElement::VisualStates);
+  EXPECT_EQ(sw->CurrentState(), "");
+  EXPECT_EQ(sw->GetValue(VisualElement::Opacity), Value(1.0));  // the state's value withdrawn
+}
+
+}  // namespace
+}  // namespace ui
