@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace qh::host {
+
+enum class AppearanceChoice { Light, Dark, System };
+
+// The program's command line.
+struct Options {
+  AppearanceChoice appearance = AppearanceChoice::System;
+  std::int64_t taps = 0;
+  std::string screenshot;  // empty: none
+  int width = 390;
+  int height = 844;
+  bool quitAfterFirstFrame = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // one line; empty when the command line is good
+};
+
+inline constexpr std::int64_t kMaxTaps = 100'000'000;
+inline constexpr int kMaxSide = 8192;
+
+// Parses the arguments after the program name.
+ParsedOptions ParseOptions(std::span<const std::string> args);
+
+std::string UsageText();
+
+}  // namespace qh::host

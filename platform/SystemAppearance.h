@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDBusVariant>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+#include "framework/core/ThemedValue.h"
+
+namespace qh::host {
+
+// The desktop's colour-scheme preference, read from the freedesktop settings portal over
+// D-Bus, and followed while the program runs.
+class SystemAppearance final : public QObject {
+  Q_OBJECT
+
+ public:
+  using Listener = std::function<void(ui::Appearance)>;
+
+  explicit SystemAppearance(QObject* parent = nullptr) : QObject(parent) {}
+
+  // The preference now; light when the portal is not there or has none.
+  static ui::Appearance Current();
+  // The appearance the portal's "color-scheme" value stands for (1 prefers dark).
+  static ui::Appearance FromPortalValue(const QVariant& value);
+
+  // Calls `listener` whenever the preference changes; returns false when it cannot be watched.
+  bool Watch(Listener listener);
+
+ private slots:
+  void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+ private:
+  Listener listener_;
+};
+
+}  // namespace qh::host

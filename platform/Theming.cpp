@@ -1,0 +1,43 @@
+#include "platform/Theming.h"
+
+#include "framework/elements/Accessibility.h"
+
+namespace qh::host {
+
+QColor ToQColor(const ui::Color& color) {
+  const std::uint32_t argb = color.ToArgb32();
+  return QColor::fromRgb((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+}
+
+QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
+               QColor fallback) {
+  auto color = object.GetValue(property).As<ui::Color>();
+  return color ? ToQColor(*color) : fallback;
+}
+
+QString Css(const QColor& color) {
+  return QStringLiteral("rgba(%1, %2, %3, %4)")
+      .arg(color.red())
+      .arg(color.green())
+      .arg(color.blue())
+      .arg(color.alpha());
+}
+
+Qt::Alignment ToAlignment(const ui::Placement& placement) {
+  if (placement == ui::Placement::Start) return Qt::AlignLeft;
+  if (placement == ui::Placement::Center) return Qt::AlignHCenter;
+  if (placement == ui::Placement::End) return Qt::AlignRight;
+  return {};
+}
+
+void ApplyAccessibility(const ui::BindableObject& element, QWidget& widget, const QString& name) {
+  widget.setAccessibleName(name);
+  const std::string& description = element.Get<std::string>(ui::Accessibility::Description);
+  const std::string& hint = element.Get<std::string>(ui::Accessibility::Hint);
+  widget.setAccessibleDescription(QString::fromStdString(description.empty() ? hint : description));
+  widget.setToolTip(QString::fromStdString(hint));
+  widget.setProperty("headingLevel",
+                     element.GetValue(ui::Accessibility::HeadingLevel).Get<ui::EnumValue>().value);
+}
+
+}  // namespace qh::host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "framework/core/BindableObject.h"
+#include "framework/core/Color.h"
+#include "framework/core/Value.h"
+
+// Conversions from the framework's values to what Qt draws with.
+namespace qh::host {
+
+QColor ToQColor(const ui::Color& color);
+// The colour a property shows now, or `fallback` when it holds none.
+QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
+               QColor fallback = Qt::transparent);
+// "rgba(r, g, b, a)" for style sheets.
+QString Css(const QColor& color);
+// Qt's horizontal alignment for a placement inside a layout; Fill stretches.
+Qt::Alignment ToAlignment(const ui::Placement& placement);
+// The accessibility texts and heading level of an element, on its widget.
+void ApplyAccessibility(const ui::BindableObject& element, QWidget& widget, const QString& name);
+
+}  // namespace qh::host

@@ -1,0 +1,100 @@
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+#include <memory>
+
+#include "framework/core/Errors.h"
+#include "framework/elements/Accessibility.h"
+#include "framework/elements/Image.h"
+#include "platform/Theming.h"
+#include "platform/ViewHost.h"
+#include "platform/handlers/Handlers.h"
+
+namespace qh::host {
+namespace {
+
+// Paints a bundled picture (SVG, or any raster format Qt reads) fitted into its rectangle.
+class PictureWidget final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  // Throws ui::ResourceError when the file is missing or not a picture.
+  void Load(const Bundle& bundle, const std::string& file) {
+    if (file == file_) return;
+    const QByteArray bytes = bundle.Read(QStringLiteral("images"), QString::fromStdString(file));
+    auto svg = std::make_unique<QSvgRenderer>(bytes);
+    QImage raster;
+    if (!svg->isValid()) {
+      svg.reset();
+      if (!raster.loadFromData(bytes)) {
+        throw ui::ResourceError("the bundle's image file '" + file + "' is not a picture");
+      }
+    }
+    svg_ = std::move(svg);
+    raster_ = std::move(raster);
+    file_ = file;
+    update();
+  }
+  void SetFit(ui::FitMode fit) {
+    fit_ = fit;
+    update();
+  }
+  bool HasPicture() const { return svg_ != nullptr || !raster_.isNull(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!HasPicture()) return;
+    const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(raster_.size());
+    QRectF target = rect();
+    if (fit_ == ui::FitMode::Contain || fit_ == ui::FitMode::Cover) {
+      QSizeF size = natural.scaled(target.size(), fit_ == ui::FitMode::Contain
+                                                      ? Qt::KeepAspectRatio
+                                                      : Qt::KeepAspectRatioByExpanding);
+      target = QRectF(QPointF(), size);
+    } else if (fit_ == ui::FitMode::Center) {
+      target = QRectF(QPointF(), natural);
+    }
+    target.moveCenter(QRectF(rect()).center());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(rect());
+    if (svg_) {
+      svg_->render(&painter, target);
+    } else {
+      painter.drawImage(target, raster_);
+    }
+  }
+
+ private:
+  std::string file_;
+  std::unique_ptr<QSvgRenderer> svg_;
+  QImage raster_;
+  ui::FitMode fit_ = ui::FitMode::Contain;
+};
+
+}  // namespace
+
+QWidget* ImageHandler::Create(ui::Element&, ViewHost&, QWidget* parent) const {
+  auto* widget = new PictureWidget(parent);
+  widget->setObjectName(QStringLiteral("picture"));
+  widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return widget;
+}
+
+void ImageHandler::Apply(ui::Element& element, QWidget& widget, ViewHost& host) const {
+  auto& image = static_cast<ui::Image&>(element);
+  auto& picture = static_cast<PictureWidget&>(widget);
+  if (auto source = image.GetValue(ui::Image::Source).As<ui::ImageSource>()) {
+    picture.Load(host.GetBundle(), source->File());
+  }
+  picture.SetFit(static_cast<ui::FitMode>(image.Get<ui::EnumValue>(ui::Image::Fit).value));
+  const double height = image.Get<double>(ui::VisualElement::Height);
+  if (height >= 0) picture.setFixedHeight(static_cast<int>(std::lround(height)));
+  ApplyAccessibility(
+      image, picture,
+      QString::fromStdString(image.Get<std::string>(ui::Accessibility::Description)));
+}
+
+}  // namespace qh::host
