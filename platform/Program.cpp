@@ -86,7 +86,10 @@ int RunProgram(int argc, char** argv) {
   QuitOnTerminationSignals(&qt);
 
   try {
-    QtPlatform platform({.options = parsed.options, .bundle = Bundle::FromEnvironment()});
+    QtPlatform::Settings settings;
+    settings.options = parsed.options;
+    settings.bundle = Bundle::FromEnvironment();
+    QtPlatform platform(std::move(settings));
     const int status = AppEntry::Main(args);
     return status != 0 ? status : platform.ExitStatus();
   } catch (const std::exception& e) {

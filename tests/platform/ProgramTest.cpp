@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <csignal>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/Options.h"
+
+namespace qh::host {
+namespace {
+
+struct Outcome {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+// Runs the built program headless and waits for it to end.
+Outcome RunProgram(const QStringList& args, const QProcessEnvironment& extra = {}) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(QUILLHARBOR_PROGRAM), args);
+  EXPECT_TRUE(process.waitForFinished(30000)) << args.join(' ').toStdString();
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+struct BadCommandLine {
+  std::vector<std::string> args;
+  std::string error;
+};
+
+TEST(Options, BadCommandLinesGetOneClearLine) {
+  const BadCommandLine cases[] = {
+      {{"--appearance"}, "--appearance needs a value"},
+      {{"--appearance", "blue"}, "--appearance must be light, dark or system, not 'blue'"},
+      {{"--appearance=light", "--appearance", "dark"}, "--appearance is given more than once"},
+      {{"--taps", "-1"}, "--taps must be a whole number from 0 to 100000000, not '-1'"},
+      {{"--taps", "3x"}, "--taps must be a whole number from 0 to 100000000, not '3x'"},
+      {{"--taps", "100000001"}, "--taps must be a whole number from 0 to 100000000, not '100000001'"},
+      {{"--taps", ""}, "--taps must be a whole number from 0 to 100000000, not ''"},
+      {{"--taps", "99999999999999999999"},
+       "--taps must be a whole number from 0 to 100000000, not '99999999999999999999'"},
+      {{"--size", "390"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not '390'"},
+      {{"--size", "0x10"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not '0x10'"},
+      {{"--size", "10x9000"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not '10x9000'"},
+      {{"--size", "x"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not 'x'"},
+      {{"--screenshot", "shot.jpg"}, "--screenshot needs a file name ending in .png"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"--quit-after-first-frame", "--quit-after-first-frame"},
+       "--quit-after-first-frame is given more than once"},
+      {{"--colour"}, "unknown option '--colour' (see --help)"},
+      {{"-h"}, "unexpected argument '-h' (see --help)"},
+      {{"extra"}, "unexpected argument 'extra' (see --help)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseOptions(c.args).error, c.error);
+  }
+}
+
+TEST(Options, GoodCommandLines) {
+  const std::vector<std::string> args = {"--appearance=dark", "--taps", "12", "--size",
+                                         "800x600", "--screenshot", "OUT.PNG",
+                                         "--quit-after-first-frame"};
+  const ParsedOptions parsed = ParseOptions(args);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.appearance, AppearanceChoice::Dark);
+  EXPECT_EQ(parsed.options.taps, 12);
+  EXPECT_EQ(parsed.options.width, 800);
+  EXPECT_EQ(parsed.options.height, 600);
+  EXPECT_EQ(parsed.options.screenshot, "OUT.PNG");
+  EXPECT_TRUE(parsed.options.quitAfterFirstFrame);
+  EXPECT_EQ(ParseOptions({}).options.appearance, AppearanceChoice::System);
+}
+
+TEST(Program, UsageErrorsExitTwoWithOneLine) {
+  for (const QStringList& args : {QStringList{"--taps", "many"}, QStringList{"--nope"}}) {
+    const Outcome o = RunProgram(args);
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_TRUE(o.err.startsWith(QStringLiteral("quillharbor: "))) << o.err.toStdString();
+    EXPECT_EQ(o.err.count(QLatin1Char('\n')), 1) << o.err.toStdString();
+  }
+}
+
+TEST(Program, HelpAndVersion) {
+  const Outcome help = RunProgram({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--appearance light|dark|system")));
+  const Outcome version = RunProgram({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.startsWith(QStringLiteral("quillharbor ")));
+}
+
+TEST(Program, TapsAnnounceEachCaptionAndTheScreenshotIsWritten) {
+  QTemporaryDir dir;
+  const QString shot = dir.filePath(QStringLiteral("page.png"));
+  const Outcome o = RunProgram({"--appearance", "dark", "--taps", "3", "--screenshot", shot});
+  EXPECT_EQ(o.exitCode, 0) << o.err.toStdString();
+  EXPECT_EQ(o.out, QStringLiteral("announce: Pressed 1 time\nannounce: Pressed 2 times\n"
+                                  "announce: Pressed 3 times\n"));
+  EXPECT_EQ(o.err, QString());
+  QImage image(shot);
+  EXPECT_EQ(image.size(), QSize(390, 844));
+}
+
+TEST(Program, AnUnwritableScreenshotFails) {
+  const Outcome o = RunProgram({"--screenshot", "/nonexistent/dir/page.png"});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, QStringLiteral("quillharbor: cannot write the screenshot to "
+                                  "'/nonexistent/dir/page.png'\n"));
+}
+
+TEST(Program, QuitsAfterTheFirstFrame) {
+  const Outcome o = RunProgram({"--quit-after-first-frame", "--size", "200x300"});
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_TRUE(o.out.startsWith(QStringLiteral("first frame at "))) << o.out.toStdString();
+}
+
+// A bundle directory made from the real assets, with one file replaced or taken away.
+struct BundleFault {
+  const char* file;        // relative to the bundle
+  const char* content;     // null: the file is missing
+  const char* error;
+};
+
+TEST(Program, BundleFaultsEndWithOneLineAndStatusOne) {
+  const BundleFault cases[] = {
+      {"fonts/Lato-Regular.ttf", nullptr,
+       "quillharbor: the bundle has no fonts file 'Lato-Regular.ttf'\n"},
+      {"fonts/Lato-Semibold.ttf", "not a font",
+       "quillharbor: the bundle's font file 'Lato-Semibold.ttf' is not a usable font\n"},
+      {"images/lighthouse.svg", nullptr,
+       "quillharbor: the bundle has no images file 'lighthouse.svg'\n"},
+      {"images/lighthouse.svg", "<svg broken",
+       "quillharbor: the bundle's image file 'lighthouse.svg' is not a picture\n"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (const char* f : {"fonts/Lato-Regular.ttf", "fonts/Lato-Semibold.ttf",
+                          "images/lighthouse.svg"}) {
+      QDir().mkpath(QFileInfo(root + "/" + f).path());
+      QFile::copy(QStringLiteral(QUILLHARBOR_ASSETS "/") + f, root + "/" + f);
+    }
+    QFile::remove(root + "/" + c.file);
+    if (c.content != nullptr) {
+      QFile file(root + "/" + c.file);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.content);
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QUILLHARBOR_BUNDLE"), root);
+    const Outcome o = RunProgram({"--quit-after-first-frame"}, env);
+    EXPECT_EQ(o.exitCode, 1) << c.file;
+    EXPECT_EQ(o.err.toStdString(), c.error);
+  }
+}
+
+TEST(Program, TerminationSignalsEndTheProgramCleanly) {
+  for (const bool interrupt : {false, true}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUILLHARBOR_PROGRAM), {"--taps", "1"});
+    ASSERT_TRUE(process.waitForStarted());
+    // The announcement says the page is up and the loop is running.
+    ASSERT_TRUE(process.waitForReadyRead(20000));
+    if (interrupt) {
+      ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    } else {
+      process.terminate();
+    }
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace qh::host

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/AppEntry.h"
+#include "framework/elements/TreeSearch.h"
+#include "framework/hosting/Window.h"
+#include "pages/WelcomePage.h"
+#include "platform/QtPlatform.h"
+
+namespace qh::host::testing {
+
+// The application launched from its entry point on the Qt platform, its window shown and
+// painted; the test drives it instead of a main loop.
+struct RunningApp {
+  QtPlatform platform;
+  int launchStatus;
+
+  static QtPlatform::Settings Embedded(AppearanceChoice appearance) {
+    QtPlatform::Settings settings;
+    settings.options.appearance = appearance;
+    settings.runEventLoop = false;
+    return settings;
+  }
+
+  explicit RunningApp(AppearanceChoice appearance)
+      : platform(Embedded(appearance)), launchStatus(AppEntry::Main({})) {
+    if (QWidget* top = platform.TopWindow()) {
+      [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(top);
+      Settle();
+    }
+  }
+
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  WelcomePage& Page() const {
+    return dynamic_cast<WelcomePage&>(*platform.Delegate()->GetWindow()->VisiblePage());
+  }
+  ui::Application& App() const { return *platform.Delegate()->GetApplication(); }
+  QPushButton& ButtonWidget() const {
+    return *qobject_cast<QPushButton*>(platform.Host()->WidgetFor(Page().CounterButton()));
+  }
+  QImage Grab() const {
+    Settle();
+    return platform.TopWindow()->grab().toImage();
+  }
+  // The colour at `point` of `widget`, on the window's picture.
+  QColor PixelOf(const QWidget& widget, QPoint point) const {
+    return Grab().pixelColor(widget.mapTo(platform.TopWindow(), point));
+  }
+};
+
+}  // namespace qh::host::testing
