@@ -27,7 +27,7 @@ class FontRegistry {
  private:
   struct Face {
     QString family;
-    QString style;
+    int weight;
   };
   QHash<QString, Face> faces_;
   std::string first_;

@@ -100,6 +100,7 @@ void PaletteResources::InitializeContent() {
   // The palette's own name scope, attached to nothing.
   auto scope = std::make_shared<ui::NameScope>();
 
+  Reserve(kColorCount + kBrushCount);
   for (std::size_t i = 0; i < kColorCount; ++i) Add(kColors[i].key, ui::Value(colors[i]));
 
   // Each brush looks up its colour, then joins the palette before the next one looks.

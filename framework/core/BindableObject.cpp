@@ -59,7 +59,7 @@ const Value& BindableObject::GetStoredValue(const BindableProperty& property) co
 void BindableObject::NotifyAppearanceChanged() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const Slot& slot = slots_[i];
-    if (dynamic_cast<const ThemedValue*>(slot.Effective().RawObject()) != nullptr) {
+    if (ui::AsThemed(slot.Effective()) != nullptr) {
       OnPropertyChanged(*slot.property);
     }
   }

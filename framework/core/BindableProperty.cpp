@@ -59,7 +59,7 @@ void BindableProperty::CheckValue(const Value& value) const {
       break;
     case PropertyKind::Color: {
       const Object* object = value.RawObject();
-      if (const auto* themed = dynamic_cast<const ThemedValue*>(object)) {
+      if (const ThemedValue* themed = object != nullptr ? object->AsThemed() : nullptr) {
         ok = IsColorOrEmpty(themed->ValueFor(Appearance::Light)) &&
              IsColorOrEmpty(themed->ValueFor(Appearance::Dark));
       } else {

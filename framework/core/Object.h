@@ -7,6 +7,7 @@ namespace ui {
 
 class Object;
 class ResourceDictionary;
+class ThemedValue;
 
 // A unit of code that declares types and carries their bundled resources; the stand-in for a
 // managed assembly. Resource paths are resolved against the module that declares a type.
@@ -86,6 +87,9 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual const TypeInfo& Type() const { return kType; }
   // The resources an object holds for static look-ups along a parent chain, if any.
   virtual const ResourceDictionary* OwnResources() const { return nullptr; }
+  // This object as a value that follows the appearance, if it is one. Asked on every property
+  // read, so it is a virtual call rather than a dynamic_cast.
+  virtual const ThemedValue* AsThemed() const { return nullptr; }
 };
 
 using ObjectPtr = std::shared_ptr<Object>;

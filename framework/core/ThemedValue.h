@@ -21,13 +21,17 @@ class ThemedValue : public Object {
 
  public:
   virtual const Value& ValueFor(Appearance appearance) const = 0;
+  const ThemedValue* AsThemed() const final { return this; }
 };
 
 // The value `v` stands for now: itself, or the current member of a themed value.
+inline const ThemedValue* AsThemed(const Value& v) {
+  const Object* object = v.RawObject();
+  return object != nullptr ? object->AsThemed() : nullptr;
+}
+
 inline const Value& ResolveThemed(const Value& v) {
-  if (const auto* themed = dynamic_cast<const ThemedValue*>(v.RawObject())) {
-    return themed->ValueFor(CurrentAppearance());
-  }
+  if (const ThemedValue* themed = AsThemed(v)) return themed->ValueFor(CurrentAppearance());
   return v;
 }
 

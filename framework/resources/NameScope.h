@@ -16,6 +16,7 @@ class NameScope final : public Object {
  public:
   // Throws ResourceError when the name is empty or already registered.
   void RegisterName(std::string_view name, ObjectPtr object);
+  void Reserve(std::size_t names) { names_.reserve(names); }
   Object* FindByName(std::string_view name) const;
   std::size_t Count() const { return names_.size(); }
 

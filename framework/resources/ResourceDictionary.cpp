@@ -5,42 +5,60 @@
 namespace ui {
 
 void ResourceDictionary::Add(std::string_view key, Value value) {
-  if (index_.find(key) != index_.end()) {
+  const std::size_t hash = HashKey(key);
+  if (FindOwn(key, hash) != nullptr) {
     throw ResourceError("the key '" + std::string(key) + "' is already in the dictionary");
   }
-  index_.emplace(std::string(key), entries_.size());
-  entries_.push_back(Entry{std::string(key), std::move(value)});
+  entries_.push_back(Entry{std::string(key), nullptr, std::move(value), hash});
 }
 
 void ResourceDictionary::Add(std::shared_ptr<Style> style) {
-  const std::string key = ImplicitStyleKey(style->TargetType());
-  Add(key, Value(std::move(style)));
+  const TypeInfo& type = style->TargetType();
+  if (FindOwnImplicit(type) != nullptr) {
+    throw ResourceError("an implicit style for " + std::string(type.name) +
+                        " is already in the dictionary");
+  }
+  entries_.push_back(Entry{std::string(), &type, Value(std::move(style)), 0});
 }
 
-std::string ResourceDictionary::ImplicitStyleKey(const TypeInfo& type) {
-  std::string key("implicit:");
-  key += type.name;
-  return key;
+const Value* ResourceDictionary::FindOwn(std::string_view key, std::size_t hash) const {
+  for (const Entry& e : entries_) {
+    if (e.hash == hash && !e.IsImplicit() && e.key == key) return &e.value;
+  }
+  return nullptr;
 }
 
-const Value* ResourceDictionary::FindOwn(std::string_view key) const {
-  const auto it = index_.find(key);
-  return it != index_.end() ? &entries_[it->second].value : nullptr;
+const Value* ResourceDictionary::FindOwnImplicit(const TypeInfo& type) const {
+  for (const Entry& e : entries_) {
+    if (e.implicitType == &type) return &e.value;
+  }
+  return nullptr;
 }
 
-const Value* ResourceDictionary::TryGetValue(std::string_view key) const {
-  if (const Value* own = FindOwn(key)) return own;
+const Value* ResourceDictionary::Find(std::string_view key, std::size_t hash) const {
+  if (const Value* own = FindOwn(key, hash)) return own;
   if (loaded_) {
-    if (const Value* found = loaded_->TryGetValue(key)) return found;
+    if (const Value* found = loaded_->Find(key, hash)) return found;
   }
   for (std::size_t i = merged_.Count(); i-- > 0;) {
-    if (const Value* found = merged_[i]->TryGetValue(key)) return found;
+    if (const Value* found = merged_[i]->Find(key, hash)) return found;
+  }
+  return nullptr;
+}
+
+const Value* ResourceDictionary::FindImplicit(const TypeInfo& type) const {
+  if (const Value* own = FindOwnImplicit(type)) return own;
+  if (loaded_) {
+    if (const Value* found = loaded_->FindImplicit(type)) return found;
+  }
+  for (std::size_t i = merged_.Count(); i-- > 0;) {
+    if (const Value* found = merged_[i]->FindImplicit(type)) return found;
   }
   return nullptr;
 }
 
 std::shared_ptr<Style> ResourceDictionary::FindImplicitStyle(const TypeInfo& type) const {
-  const Value* found = TryGetValue(ImplicitStyleKey(type));
+  const Value* found = FindImplicit(type);
   return found != nullptr ? found->As<Style>() : nullptr;
 }
 

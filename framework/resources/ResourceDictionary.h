@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/core/Errors.h"
@@ -18,27 +17,38 @@ class Style;
 
 // Resources under text keys, kept in insertion order. Look-ups search the dictionary's own
 // entries, then the dictionary loaded from its source, then the merged dictionaries, the last
-// merged first. Implicit styles are filed under a key made from their target type.
+// merged first. Implicit styles are filed under their target type instead of a text key.
+//
+// Entries sit in one flat array with their keys' hashes: the dictionaries of a theme hold a few
+// dozen entries, where a scan of hashes beats a node-based map and costs no allocation.
 class ResourceDictionary : public Object {
   UI_OBJECT(ResourceDictionary, Object)
 
  public:
   struct Entry {
-    std::string key;
+    std::string key;                         // empty for an implicit style
+    const TypeInfo* implicitType = nullptr;  // the target type of an implicit style
     Value value;
+    std::size_t hash = 0;
+    bool IsImplicit() const { return implicitType != nullptr; }
   };
 
   // Throws ResourceError when the key is already present; nothing is replaced.
   void Add(std::string_view key, Value value);
-  // Files `style` under its target type, for elements of that type to pick up.
+  // Files `style` under its target type, for elements of that type to pick up. Throws
+  // ResourceError when the dictionary already holds an implicit style for that type.
   void Add(std::shared_ptr<Style> style);
+  void Reserve(std::size_t entries) { entries_.reserve(entries); }
 
   // Searches the whole dictionary as described above; null when the key is found nowhere.
-  const Value* TryGetValue(std::string_view key) const;
+  const Value* TryGetValue(std::string_view key) const { return Find(key, HashKey(key)); }
+  // The same with the key's hash computed once by the caller, for searches of several
+  // dictionaries.
+  const Value* TryGetValue(std::string_view key, std::size_t hash) const { return Find(key, hash); }
+  static std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
   bool ContainsKey(std::string_view key) const { return TryGetValue(key) != nullptr; }
   // The implicit style of exactly this type, wherever in the dictionary it is.
   std::shared_ptr<Style> FindImplicitStyle(const TypeInfo& type) const;
-  static std::string ImplicitStyleKey(const TypeInfo& type);
 
   // Own entries only, in insertion order.
   std::size_t Count() const { return entries_.size(); }
@@ -58,14 +68,12 @@ class ResourceDictionary : public Object {
   const ResourceDictionary* OwnResources() const override { return this; }
 
  private:
-  const Value* FindOwn(std::string_view key) const;
+  const Value* Find(std::string_view key, std::size_t hash) const;
+  const Value* FindImplicit(const TypeInfo& type) const;
+  const Value* FindOwn(std::string_view key, std::size_t hash) const;
+  const Value* FindOwnImplicit(const TypeInfo& type) const;
 
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
   ObjectList<ResourceDictionary> merged_;
   std::optional<Uri> source_;
   std::shared_ptr<ResourceDictionary> loaded_;

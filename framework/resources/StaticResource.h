@@ -33,7 +33,7 @@ class InlineArray {
   const T* end() const { return items_.data() + size_; }
 
  private:
-  std::array<T, N> items_{};
+  std::array<T, N> items_;  // only the first size_ are ever read
   std::size_t size_ = 0;
 };
 

@@ -83,6 +83,7 @@ class Builder {
         CreateSetter(built);
       }
       styles_.push_back(std::make_shared<Style>(*style.target));
+      styles_.back()->Setters().Reserve(style.setters);
     }
   }
 
@@ -114,8 +115,10 @@ class Builder {
         CreateSetter(setter);
       }
       state.state = std::make_shared<VisualState>();
+      state.state->Setters().Reserve(state.setters.size());
     }
     list.group = std::make_shared<VisualStateGroup>();
+    list.group->States().Reserve(list.states.size());
     list.list = std::make_shared<VisualStateGroupList>();
   }
 
@@ -132,6 +135,7 @@ class Builder {
       if (setters_[i].row->value.source != ValueSource::States) continue;
       BuiltGroupList& built = lists_[list++];
       built.scope = &scopes_[next++];
+      built.scope->Reserve(1 + built.states.size());
       built.scope->RegisterName(built.row->group, built.group);
       for (const BuiltState& state : built.states) {
         built.scope->RegisterName(state.row->name, state.state);
@@ -142,6 +146,7 @@ class Builder {
   // Phase 3: values in declaration order; each style joins the sheet right after its last
   // setter.
   void Assign() {
+    sheet_.Reserve(sheet_.Count() + tables_.styles.size());
     std::size_t next = 0;
     std::size_t list = 0;
     for (std::size_t s = 0; s < tables_.styles.size(); ++s) {

@@ -87,7 +87,8 @@ TEST(StyleSheet, HoldsTwentyNineImplicitStylesAndTheTwoKeyedOnes) {
   for (const auto& entry : t.sheet->Entries()) {
     auto style = entry.value.As<ui::Style>();
     ASSERT_TRUE(style);
-    if (entry.key == ui::ResourceDictionary::ImplicitStyleKey(style->TargetType())) {
+    if (entry.IsImplicit()) {
+      EXPECT_EQ(entry.implicitType, &style->TargetType());
       implicitTargets.insert(&style->TargetType());
     } else {
       ++keyed;

@@ -245,7 +245,11 @@ void BuildPageWithout(std::string_view missingKey) {
   StyleResources sheet;
   auto partial = std::make_shared<ui::ResourceDictionary>();
   for (const auto& entry : sheet.Entries()) {
-    if (entry.key != missingKey) partial->Add(entry.key, entry.value);
+    if (entry.IsImplicit()) {
+      partial->Add(entry.value.As<ui::Style>());
+    } else if (entry.key != missingKey) {
+      partial->Add(entry.key, entry.value);
+    }
   }
   resources->MergedDictionaries().Add(partial);
   WelcomePage page;

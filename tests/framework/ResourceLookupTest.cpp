@@ -2,9 +2,12 @@
 
 #include "framework/core/Brush.h"
 #include "framework/core/Color.h"
+#include "framework/elements/Button.h"
+#include "framework/elements/Label.h"
 #include "framework/hosting/Application.h"
 #include "framework/resources/ResourceDictionary.h"
 #include "framework/resources/StaticResource.h"
+#include "framework/styling/Style.h"
 
 namespace ui {
 namespace {
@@ -48,6 +51,17 @@ TEST(ResourceDictionary, SearchesOwnEntriesThenMergedLastFirst) {
   EXPECT_EQ(root.TryGetValue("shared")->Text(), "own");
   EXPECT_EQ(root.TryGetValue("missing"), nullptr);
   EXPECT_EQ(root.Count(), 1u);
+}
+
+TEST(ResourceDictionary, FilesOneImplicitStylePerTypeApartFromTextKeys) {
+  ResourceDictionary d;
+  auto style = std::make_shared<Style>(Label::kType);
+  d.Add(style);
+  EXPECT_THROW(d.Add(std::make_shared<Style>(Label::kType)), ResourceError);
+  d.Add(std::string(Label::kType.name), 1);  // a text key never meets an implicit style
+  EXPECT_EQ(d.FindImplicitStyle(Label::kType), style);
+  EXPECT_EQ(d.FindImplicitStyle(Button::kType), nullptr);
+  EXPECT_EQ(d.Count(), 2u);
 }
 
 TEST(NameScope, RefusesASecondRegistrationOfAName) {

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <csignal>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "platform/Options.h"
 
@@ -45,7 +45,8 @@ TEST(Options, BadCommandLinesGetOneClearLine) {
       {{"--appearance=light", "--appearance", "dark"}, "--appearance is given more than once"},
       {{"--taps", "-1"}, "--taps must be a whole number from 0 to 100000000, not '-1'"},
       {{"--taps", "3x"}, "--taps must be a whole number from 0 to 100000000, not '3x'"},
-      {{"--taps", "100000001"}, "--taps must be a whole number from 0 to 100000000, not '100000001'"},
+      {{"--taps", "100000001"},
+       "--taps must be a whole number from 0 to 100000000, not '100000001'"},
       {{"--taps", ""}, "--taps must be a whole number from 0 to 100000000, not ''"},
       {{"--taps", "99999999999999999999"},
        "--taps must be a whole number from 0 to 100000000, not '99999999999999999999'"},
@@ -68,9 +69,9 @@ TEST(Options, BadCommandLinesGetOneClearLine) {
 }
 
 TEST(Options, GoodCommandLines) {
-  const std::vector<std::string> args = {"--appearance=dark", "--taps", "12", "--size",
-                                         "800x600", "--screenshot", "OUT.PNG",
-                                         "--quit-after-first-frame"};
+  const std::vector<std::string> args = {
+      "--appearance=dark", "--taps",       "12",      "--size",
+      "800x600",           "--screenshot", "OUT.PNG", "--quit-after-first-frame"};
   const ParsedOptions parsed = ParseOptions(args);
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.appearance, AppearanceChoice::Dark);
@@ -127,8 +128,8 @@ TEST(Program, QuitsAfterTheFirstFrame) {
 
 // A bundle directory made from the real assets, with one file replaced or taken away.
 struct BundleFault {
-  const char* file;        // relative to the bundle
-  const char* content;     // null: the file is missing
+  const char* file;     // relative to the bundle
+  const char* content;  // null: the file is missing
   const char* error;
 };
 
@@ -146,8 +147,8 @@ TEST(Program, BundleFaultsEndWithOneLineAndStatusOne) {
   for (const auto& c : cases) {
     QTemporaryDir dir;
     const QString root = dir.path();
-    for (const char* f : {"fonts/Lato-Regular.ttf", "fonts/Lato-Semibold.ttf",
-                          "images/lighthouse.svg"}) {
+    for (const char* f :
+         {"fonts/Lato-Regular.ttf", "fonts/Lato-Semibold.ttf", "images/lighthouse.svg"}) {
       QDir().mkpath(QFileInfo(root + "/" + f).path());
       QFile::copy(QStringLiteral(QUILLHARBOR_ASSETS "/") + f, root + "/" + f);
     }

@@ -20,7 +20,9 @@ QColor PaletteColor(std::string_view key) {
   return ToQColor(*palette.TryGetValue(key)->As<ui::Color>());
 }
 
-std::string Name(const QColor& c) { return c.name(QColor::HexArgb).toStdString(); }
+std::string Name(const QColor& c) {
+  return c.name(QColor::HexArgb).toStdString();
+}
 
 struct WindowColours {
   AppearanceChoice appearance;

@@ -1,0 +1,140 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "app/AppComposer.h"
+#include "bench/AllocationCounter.h"
+#include "framework/elements/TreeSearch.h"
+#include "framework/hosting/ScreenReader.h"
+#include "framework/hosting/Window.h"
+#include "pages/WelcomePage.h"
+#include "resources/PaletteResources.h"
+#include "resources/StyleResources.h"
+
+namespace qh::bench {
+namespace {
+
+// Times only what `build` does; what it returns is released outside the timed part.
+template <class Build>
+void TimeBuildOnly(benchmark::State& state, Build build) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    auto built = build();
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(built);
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+
+// Reports the heap allocations the timed loop made, per iteration.
+class AllocationsPerIteration {
+ public:
+  explicit AllocationsPerIteration(benchmark::State& state)
+      : state_(state), start_(AllocationCount()) {}
+  ~AllocationsPerIteration() {
+    state_.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - start_),
+                                                   benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& state_;
+  std::uint64_t start_;
+};
+
+void Palette(benchmark::State& state) {
+  AllocationsPerIteration allocations(state);
+  TimeBuildOnly(state, [] { return std::make_unique<PaletteResources>(); });
+}
+BENCHMARK(Palette)->UseManualTime();
+
+// The palette and the style sheet merged into an application's resources.
+// Building is timed; tearing down is not (see Teardown).
+void WholeTheme(benchmark::State& state) {
+  ui::Application app;
+  AllocationsPerIteration allocations(state);
+  TimeBuildOnly(state, [&] {
+    auto resources = std::make_shared<ui::ResourceDictionary>();
+    app.SetResources(resources);
+    resources->MergedDictionaries().Add(std::make_shared<PaletteResources>());
+    resources->MergedDictionaries().Add(std::make_shared<StyleResources>());
+    app.SetResources(nullptr);
+    return resources;
+  });
+}
+BENCHMARK(WholeTheme)->UseManualTime();
+
+// From the composition to a realised, styled welcome page.
+void WholeComposition(benchmark::State& state) {
+  AllocationsPerIteration allocations(state);
+  TimeBuildOnly(state, [] {
+    auto window =
+        std::make_unique<ui::Window>(AppComposer::ComposeApplication()->CreateApplication());
+    window->Activate();
+    return window;
+  });
+}
+BENCHMARK(WholeComposition)->UseManualTime();
+
+// Building and then releasing a whole realised application; less WholeComposition, what
+// releasing costs.
+void ComposeAndRelease(benchmark::State& state) {
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    auto window =
+        std::make_unique<ui::Window>(AppComposer::ComposeApplication()->CreateApplication());
+    window->Activate();
+    benchmark::DoNotOptimize(window->VisiblePage());
+  }
+}
+BENCHMARK(ComposeAndRelease);
+
+// A realised application for the benchmarks that act on the page.
+struct Realised {
+  std::shared_ptr<ui::Application> app;
+  std::unique_ptr<ui::Window> window;
+  WelcomePage* page;
+
+  Realised() {
+    app = AppComposer::ComposeApplication()->CreateApplication();
+    window = std::make_unique<ui::Window>(app);
+    window->Activate();
+    page = dynamic_cast<WelcomePage*>(window->VisiblePage());
+  }
+};
+
+// One tap: the handler, the caption and the notice.
+void Tap(benchmark::State& state) {
+  Realised realised;
+  std::size_t heard = 0;
+  ui::ScreenReader::SetSink([&](std::string_view text) { heard += text.size(); });
+  ui::Button& button = realised.page->CounterButton();
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) button.SendClicked();
+  benchmark::DoNotOptimize(heard);
+  ui::ScreenReader::SetSink(nullptr);
+}
+BENCHMARK(Tap);
+
+// One appearance switch on the realised page: every pair re-resolved and reported.
+void AppearanceSwitch(benchmark::State& state) {
+  Realised realised;
+  std::size_t notices = 0;
+  ui::ForEachInTree(*realised.app, [&](ui::Element& e) {
+    e.SetPropertyObserver([&](ui::BindableObject&, const ui::BindableProperty&) { ++notices; });
+  });
+  bool dark = false;
+  AllocationsPerIteration allocations(state);
+  for (auto _ : state) {
+    dark = !dark;
+    realised.app->SetAppearance(dark ? ui::Appearance::Dark : ui::Appearance::Light);
+  }
+  state.counters["notices"] =
+      benchmark::Counter(static_cast<double>(notices), benchmark::Counter::kAvgIterations);
+  realised.app->SetAppearance(ui::Appearance::Light);
+}
+BENCHMARK(AppearanceSwitch);
+
+}  // namespace
+}  // namespace qh::bench
+
+BENCHMARK_MAIN();
