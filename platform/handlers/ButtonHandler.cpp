@@ -55,16 +55,19 @@ void ButtonHandler::Apply(ui::Element& element, QWidget& widget, ViewHost& host)
   button.setText(QString::fromStdString(source.GetText()));
   const auto& padding = source.Get<ui::Thickness>(ui::Button::Padding);
   const QColor background = ColorOf(source, ui::VisualElement::BackgroundColor);
-  button.setStyleSheet(
-      QStringLiteral("QPushButton { background-color: %1; color: %2; border: %3px solid %1;"
-                     " border-radius: %4px; padding: %5px %6px %7px %8px; }")
+  const QString sheet =
+      QStringLiteral(
+          "QPushButton { background-color: %1; color: %2; border: %3px solid %1;"
+          " border-radius: %4px; padding: %5px %6px %7px %8px; }")
           .arg(Css(background), Css(ColorOf(source, ui::Button::TextColor, Qt::black)))
           .arg(Px(source.Get<double>(ui::Button::BorderWidth)))
           .arg(source.Get<std::int32_t>(ui::Button::CornerRadius))
           .arg(Px(padding.top))
           .arg(Px(padding.right))
           .arg(Px(padding.bottom))
-          .arg(Px(padding.left)));
+          .arg(Px(padding.left));
+  // A new caption leaves the look alone: restyling is the expensive part, so only on change.
+  if (button.styleSheet() != sheet) button.setStyleSheet(sheet);
   button.setFont(host.Fonts().Font(source.Get<std::string>(ui::Button::FontFamily),
                                    source.Get<double>(ui::Button::FontSize)));
   button.setMinimumSize(std::max(0, Px(source.Get<double>(ui::VisualElement::MinimumWidth))),

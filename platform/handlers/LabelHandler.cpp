@@ -34,9 +34,10 @@ void LabelHandler::Apply(ui::Element& element, QWidget& widget, ViewHost& host) 
   const auto alignment =
       static_cast<ui::TextAlignment>(source.Get<ui::EnumValue>(ui::Label::TextAlignment).value);
   label.setAlignment(ToAlignment(alignment) | Qt::AlignVCenter);
-  label.setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }")
-                          .arg(Css(ColorOf(source, ui::Label::TextColor, Qt::black)),
-                               Css(ColorOf(source, ui::VisualElement::BackgroundColor))));
+  const QString sheet = QStringLiteral("QLabel { color: %1; background-color: %2; }")
+                            .arg(Css(ColorOf(source, ui::Label::TextColor, Qt::black)),
+                                 Css(ColorOf(source, ui::VisualElement::BackgroundColor)));
+  if (label.styleSheet() != sheet) label.setStyleSheet(sheet);
   label.setFont(host.Fonts().Font(source.Get<std::string>(ui::Label::FontFamily),
                                   source.Get<double>(ui::Label::FontSize)));
   label.setEnabled(source.Get<bool>(ui::VisualElement::IsEnabled));

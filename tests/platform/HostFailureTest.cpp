@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "framework/hosting/AppBuilder.h"
+#include "resources/StyleResources.h"
+#include "tests/platform/RunningApp.h"
+
+namespace qh::host {
+namespace {
+
+// An application whose resources lack the palette: its style sheet cannot find a colour.
+class PalettelessApp final : public ui::Application {
+ public:
+  static constexpr ui::TypeInfo kType{"PalettelessApp", &ui::Application::kType,
+                                      &kQuillharborModule, &ui::CreateInstance<PalettelessApp>};
+  const ui::TypeInfo& Type() const override { return kType; }
+  PalettelessApp() {
+    auto resources = std::make_shared<ui::ResourceDictionary>();
+    SetResources(resources);
+    resources->MergedDictionaries().Add(std::make_shared<StyleResources>());
+  }
+};
+
+class PalettelessDelegate final : public ui::ApplicationDelegate {
+ public:
+  static constexpr ui::TypeInfo kType{"PalettelessDelegate", &ui::ApplicationDelegate::kType,
+                                      &kQuillharborModule,
+                                      &ui::CreateInstance<PalettelessDelegate>};
+  const ui::TypeInfo& Type() const override { return kType; }
+  std::shared_ptr<ui::FrameworkApp> CreateApplication() override {
+    return ui::AppBuilder::Create(true).UseApplication<PalettelessApp>().Build();
+  }
+};
+
+TEST(HostFailures, AThemeFailureAtLaunchIsOneLineWithItsPosition) {
+  QtPlatform::Settings settings;
+  settings.runEventLoop = false;
+  QtPlatform platform(std::move(settings));
+  ::testing::internal::CaptureStderr();
+  const int status = ui::ApplicationMain({}, nullptr, PalettelessDelegate::kType);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "quillharbor: line 8, column 34: no resource with key 'Iris'\n");
+}
+
+TEST(HostFailures, AFailureInAClickHandlerStopsAtTheEventLoopsEdge) {
+  testing::RunningApp running(AppearanceChoice::Light);
+  running.Page().CounterButton().Clicked.Subscribe(
+      [](ui::Object&, const ui::EventArgs&) { throw std::runtime_error("the handler broke"); });
+  ::testing::internal::CaptureStderr();
+  QTest::mouseClick(&running.ButtonWidget(), Qt::LeftButton);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "quillharbor: the handler broke\n");
+  EXPECT_EQ(running.platform.ExitStatus(), 1);
+  EXPECT_EQ(running.Page().TapCount(), 1);  // the page's own handler ran first
+}
+
+}  // namespace
+}  // namespace qh::host
