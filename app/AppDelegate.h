@@ -7,11 +7,9 @@ namespace qh {
 
 // Receives the platform's application events; its creation hook composes the application.
 class AppDelegate final : public ui::ApplicationDelegate {
- public:
-  static constexpr ui::TypeInfo kType{"AppDelegate", &ui::ApplicationDelegate::kType,
-                                      &kQuillharborModule, &ui::CreateInstance<AppDelegate>};
-  const ui::TypeInfo& Type() const override { return kType; }
+  UI_CREATABLE(AppDelegate, ui::ApplicationDelegate, kQuillharborModule)
 
+ public:
   AppDelegate() = default;
   std::shared_ptr<ui::FrameworkApp> CreateApplication() override;
 };

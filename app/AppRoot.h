@@ -8,11 +8,9 @@ namespace qh {
 // The application object: loads the palette and then the style sheet into the application's
 // resources and shows the navigation shell.
 class AppRoot final : public ui::Application {
- public:
-  static constexpr ui::TypeInfo kType{"AppRoot", &ui::Application::kType, &kQuillharborModule,
-                                      &ui::CreateInstance<AppRoot>};
-  const ui::TypeInfo& Type() const override { return kType; }
+  UI_CREATABLE(AppRoot, ui::Application, kQuillharborModule)
 
+ public:
   AppRoot();
 
  private:

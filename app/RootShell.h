@@ -7,11 +7,9 @@ namespace qh {
 
 // The navigation shell around the application's one page, the welcome page.
 class RootShell final : public ui::Shell {
- public:
-  static constexpr ui::TypeInfo kType{"RootShell", &ui::Shell::kType, &kQuillharborModule,
-                                      &ui::CreateInstance<RootShell>};
-  const ui::TypeInfo& Type() const override { return kType; }
+  UI_CREATABLE(RootShell, ui::Shell, kQuillharborModule)
 
+ public:
   static constexpr std::string_view kTitle = "Quillharbor";
   static constexpr std::string_view kContentTitle = "Welcome";
   static constexpr std::string_view kContentRoute = "welcome";

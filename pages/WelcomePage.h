@@ -13,11 +13,9 @@ namespace qh {
 // The application's one screen: a picture, a heading, a subheading and a button that counts
 // its taps.
 class WelcomePage final : public ui::ContentPage {
- public:
-  static constexpr ui::TypeInfo kType{"WelcomePage", &ui::ContentPage::kType, &kQuillharborModule,
-                                      &ui::CreateInstance<WelcomePage>};
-  const ui::TypeInfo& Type() const override { return kType; }
+  UI_CREATABLE(WelcomePage, ui::ContentPage, kQuillharborModule)
 
+ public:
   // The caption after a tap is prefix, count, suffix; the suffix for exactly one tap is one
   // character shorter than the other.
   static constexpr std::string_view kCaptionPrefix = "Pressed ";

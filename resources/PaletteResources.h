@@ -8,11 +8,9 @@ namespace qh {
 // The application's colour palette: nineteen colours, then thirteen brushes that paint with
 // palette colours found by static look-up.
 class PaletteResources final : public ui::ResourceDictionary {
- public:
-  static constexpr ui::TypeInfo kType{"PaletteResources", &ui::ResourceDictionary::kType,
-                                      &kQuillharborModule};
-  const ui::TypeInfo& Type() const override { return kType; }
+  UI_CREATABLE(PaletteResources, ui::ResourceDictionary, kQuillharborModule)
 
+ public:
   PaletteResources();
 
  private:

@@ -15,11 +15,9 @@ inline constexpr std::string_view SubheadingStyle = "PageSubheading";
 // keyed heading styles, coloured from the palette in light/dark pairs. Its colours are looked
 // up in the application's resources, so the palette must be merged there first.
 class StyleResources final : public ui::ResourceDictionary {
- public:
-  static constexpr ui::TypeInfo kType{"StyleResources", &ui::ResourceDictionary::kType,
-                                      &kQuillharborModule};
-  const ui::TypeInfo& Type() const override { return kType; }
+  UI_CREATABLE(StyleResources, ui::ResourceDictionary, kQuillharborModule)
 
+ public:
   StyleResources();
 
  private:

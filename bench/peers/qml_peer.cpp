@@ -4,17 +4,12 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <cstring>
 
-#include "PeerClock.h"
+#include "PeerSupport.h"
 
 int main(int argc, char** argv) {
-  bool quit = false;
-  for (int i = 1; i < argc; ++i)
-    quit = quit || std::strcmp(argv[i], "--quit-after-first-frame") == 0;
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  const bool quit = QuitAfterFirstFrame(argc, argv);
+  UseOffscreenWithoutDisplay();
   // No GPU here: the software scene graph, as on the offscreen platform.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   int qtArgc = 1;

@@ -10,9 +10,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstring>
 
-#include "PeerClock.h"
+#include "PeerSupport.h"
 
 namespace {
 
@@ -62,12 +61,8 @@ class FirstPaint final : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool quit = false;
-  for (int i = 1; i < argc; ++i)
-    quit = quit || std::strcmp(argv[i], "--quit-after-first-frame") == 0;
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  const bool quit = QuitAfterFirstFrame(argc, argv);
+  UseOffscreenWithoutDisplay();
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/Lato-Regular.ttf"));

@@ -107,4 +107,14 @@ constexpr const TypeInfo& TypeOf() {
     return kType;                                              \
   }
 
+// Declares the descriptor of a class that a module declares and the framework may create by
+// type (applications, delegates, pages, bundled dictionaries).
+#define UI_CREATABLE(Class, Base, Module)                              \
+ public:                                                               \
+  static constexpr ::ui::TypeInfo kType{#Class, &Base::kType, &Module, \
+                                        &::ui::CreateInstance<Class>}; \
+  const ::ui::TypeInfo& Type() const override {                        \
+    return kType;                                                      \
+  }
+
 }  // namespace ui

@@ -11,10 +11,9 @@ namespace {
 
 // An application whose resources lack the palette: its style sheet cannot find a colour.
 class PalettelessApp final : public ui::Application {
+  UI_CREATABLE(PalettelessApp, ui::Application, kQuillharborModule)
+
  public:
-  static constexpr ui::TypeInfo kType{"PalettelessApp", &ui::Application::kType,
-                                      &kQuillharborModule, &ui::CreateInstance<PalettelessApp>};
-  const ui::TypeInfo& Type() const override { return kType; }
   PalettelessApp() {
     auto resources = std::make_shared<ui::ResourceDictionary>();
     SetResources(resources);
@@ -23,11 +22,9 @@ class PalettelessApp final : public ui::Application {
 };
 
 class PalettelessDelegate final : public ui::ApplicationDelegate {
+  UI_CREATABLE(PalettelessDelegate, ui::ApplicationDelegate, kQuillharborModule)
+
  public:
-  static constexpr ui::TypeInfo kType{"PalettelessDelegate", &ui::ApplicationDelegate::kType,
-                                      &kQuillharborModule,
-                                      &ui::CreateInstance<PalettelessDelegate>};
-  const ui::TypeInfo& Type() const override { return kType; }
   std::shared_ptr<ui::FrameworkApp> CreateApplication() override {
     return ui::AppBuilder::Create(true).UseApplication<PalettelessApp>().Build();
   }
