@@ -6,7 +6,8 @@ namespace qh::host {
 
 QColor ToQColor(const ui::Color& color) {
   const std::uint32_t argb = color.ToArgb32();
-  return QColor::fromRgb((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+  const auto channel = [argb](int shift) { return static_cast<int>((argb >> shift) & 0xFFu); };
+  return QColor::fromRgb(channel(16), channel(8), channel(0), channel(24));
 }
 
 QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,

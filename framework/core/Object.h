@@ -109,6 +109,7 @@ constexpr const TypeInfo& TypeOf() {
 
 // Declares the descriptor of a class that a module declares and the framework may create by
 // type (applications, delegates, pages, bundled dictionaries).
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments are names, not expressions
 #define UI_CREATABLE(Class, Base, Module)                              \
  public:                                                               \
   static constexpr ::ui::TypeInfo kType{#Class, &Base::kType, &Module, \

@@ -202,7 +202,8 @@ class Builder {
     styleSetter.setter->SetValue(Value(built.list));
   }
 
-  // Resolves `provider` for a target `extra` levels inside the setter.
+  // Resolves `provider` for a target on the setter itself (innermost null) or one level inside
+  // it (a pair member), with the enclosing objects and scopes of `outer`.
   Value Resolve(const ValueProvider& provider, Object* innermost, Setter& setter,
                 const Enclosure& outer, TargetProperty property, SourcePosition at) {
     std::array<Object*, 10> parents{};

@@ -113,3 +113,57 @@ TEST(Color, HexChannelsAreEightBitValuesOver255) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// Records what a value provider is given.
+struct RecordingProvider final : ValueProvider {
+  mutable std::vector<Object*> parents;
+  mutable std::vector<NameScope*> scopes;
+  mutable const void* valueTarget = nullptr;
+  mutable const void* referenceProvider = nullptr;
+  mutable std::size_t namespaces = 0;
+  mutable const CodeModule* module = nullptr;
+  mutable SourcePosition position;
+  mutable bool ignoreParents = true;
+  Value ProvideValue(const ServiceContext& services) const override {
+    const auto* target = services.Get<TargetDescription>(ServiceKind::ValueTarget);
+    valueTarget = target;
+    referenceProvider = services.Get<TargetDescription>(ServiceKind::ReferenceProvider);
+    parents.assign(target->Parents().begin(), target->Parents().end());
+    scopes.assign(target->Scopes().begin(), target->Scopes().end());
+    ignoreParents = target->IgnoreParents();
+    const auto* types = services.Get<TypeResolver>(ServiceKind::TypeResolver);
+    namespaces = types->Namespaces().Count();
+    module = &types->Module();
+    position = services.Get<PositionHolder>(ServiceKind::SourceInfo)->Position();
+    return Value(7.0);
+  }
+};
+
+TEST(StaticLookup, ProvidersAreGivenEveryServiceOfTheReference) {
+  RecordingProvider provider;
+  NameScope inner, outer;
+  SolidColorBrush target;
+  ResourceDictionary root;
+  Object* const parents[] = {&target, &root};
+  const ScopeRun scopes[] = {{&inner, 3}, {&outer, 2}};
+  const Value v = ResolveStatic(provider, {.parents = parents,
+                                           .property = &SolidColorBrush::ColorProperty,
+                                           .scopes = scopes,
+                                           .module = kFrameworkModule,
+                                           .position = At(44, 43)});
+  EXPECT_EQ(v, Value(7.0));
+  EXPECT_EQ(provider.parents, (std::vector<Object*>{&target, &root}));
+  EXPECT_EQ(provider.scopes, (std::vector<NameScope*>{&inner, &inner, &inner, &outer, &outer}));
+  EXPECT_NE(provider.valueTarget, nullptr);
+  EXPECT_EQ(provider.valueTarget, provider.referenceProvider);  // one object under two kinds
+  EXPECT_FALSE(provider.ignoreParents);
+  EXPECT_EQ(provider.namespaces, 2u);
+  EXPECT_EQ(provider.module, &kFrameworkModule);
+  EXPECT_EQ(provider.position, At(44, 43));
+}
+
+}  // namespace
+}  // namespace ui
