@@ -12,6 +12,7 @@
 #include "framework/elements/Button.h"
 #include "framework/elements/TreeSearch.h"
 #include "framework/hosting/ScreenReader.h"
+#include "platform/AccessibleRoles.h"
 
 namespace qh::host {
 namespace {
@@ -49,6 +50,7 @@ std::int64_t MonotonicNanoseconds() {
 }  // namespace
 
 QtPlatform::QtPlatform(Settings settings) : settings_(std::move(settings)) {
+  InstallAccessibleRoles();
   ui::ScreenReader::SetSink([this](std::string_view text) { Announce(text); });
 }
 

@@ -32,13 +32,13 @@ Qt::Alignment ToAlignment(const ui::Placement& placement) {
 }
 
 void ApplyAccessibility(const ui::BindableObject& element, QWidget& widget, const QString& name) {
+  widget.setProperty("headingLevel",
+                     element.GetValue(ui::Accessibility::HeadingLevel).Get<ui::EnumValue>().value);
   widget.setAccessibleName(name);
   const std::string& description = element.Get<std::string>(ui::Accessibility::Description);
   const std::string& hint = element.Get<std::string>(ui::Accessibility::Hint);
   widget.setAccessibleDescription(QString::fromStdString(description.empty() ? hint : description));
   widget.setToolTip(QString::fromStdString(hint));
-  widget.setProperty("headingLevel",
-                     element.GetValue(ui::Accessibility::HeadingLevel).Get<ui::EnumValue>().value);
 }
 
 }  // namespace qh::host

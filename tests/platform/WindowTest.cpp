@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "framework/core/Color.h"
@@ -116,6 +117,14 @@ TEST(Window, AccessibilityTextsReachTheWidgets) {
   EXPECT_EQ(labels[1]->property("headingLevel").toInt(), 1);
   EXPECT_EQ(labels[2]->property("headingLevel").toInt(), 2);
   EXPECT_EQ(labels[2]->accessibleDescription().toStdString(), WelcomePage::kSubheadingDescription);
+
+  // Assistive technology sees the headings as headings and the picture as a graphic.
+  QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(labels[1]);
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->role(), QAccessible::Heading);
+  EXPECT_EQ(heading->text(QAccessible::Name).toStdString(), WelcomePage::kHeading);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->role(), QAccessible::Button);
 }
 
 TEST(SystemAppearanceTest, PortalValuesMapToAppearances) {

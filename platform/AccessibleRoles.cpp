@@ -1,0 +1,47 @@
+#include "platform/AccessibleRoles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace qh::host {
+namespace {
+
+// A label that heads the content after it.
+class AccessibleHeading final : public QAccessibleWidget {
+ public:
+  explicit AccessibleHeading(QLabel* label) : QAccessibleWidget(label, QAccessible::Heading) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* label = static_cast<const QLabel*>(widget());
+    if (t == QAccessible::Name) {
+      return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* Roles(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (auto* label = qobject_cast<QLabel*>(widget);
+      label && label->property("headingLevel").toInt() > 0) {
+    return new AccessibleHeading(label);
+  }
+  if (widget->objectName() == QLatin1String("picture")) {
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Roles);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace qh::host
