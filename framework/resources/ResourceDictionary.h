@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,8 @@ class Style;
 // entries, then the dictionary loaded from its source, then the merged dictionaries, the last
 // merged first. Implicit styles are filed under their target type instead of a text key.
 //
-// Entries sit in one flat array with their keys' hashes: the dictionaries of a theme hold a few
-// dozen entries, where a scan of hashes beats a node-based map and costs no allocation.
+// Entries sit in one flat array with their keys' hashes; past a few entries an open-addressing
+// index of entry numbers finds them without a scan. No node per entry, no key copied twice.
 class ResourceDictionary : public Object {
   UI_OBJECT(ResourceDictionary, Object)
 
@@ -38,7 +39,7 @@ class ResourceDictionary : public Object {
   // Files `style` under its target type, for elements of that type to pick up. Throws
   // ResourceError when the dictionary already holds an implicit style for that type.
   void Add(std::shared_ptr<Style> style);
-  void Reserve(std::size_t entries) { entries_.reserve(entries); }
+  void Reserve(std::size_t entries);
 
   // Searches the whole dictionary as described above; null when the key is found nowhere.
   const Value* TryGetValue(std::string_view key) const { return Find(key, HashKey(key)); }
@@ -72,8 +73,14 @@ class ResourceDictionary : public Object {
   const Value* FindImplicit(const TypeInfo& type) const;
   const Value* FindOwn(std::string_view key, std::size_t hash) const;
   const Value* FindOwnImplicit(const TypeInfo& type) const;
+  template <class Match>
+  const Value* FindOwnWhere(std::size_t hash, Match&& match) const;
+  void IndexLast();
+  void Rehash(std::size_t capacity);
+  void Place(std::size_t entry);
 
   std::vector<Entry> entries_;
+  std::vector<std::uint32_t> slots_;  // entry number + 1, or 0 for a free slot
   ObjectList<ResourceDictionary> merged_;
   std::optional<Uri> source_;
   std::shared_ptr<ResourceDictionary> loaded_;

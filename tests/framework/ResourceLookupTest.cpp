@@ -64,6 +64,22 @@ TEST(ResourceDictionary, FilesOneImplicitStylePerTypeApartFromTextKeys) {
   EXPECT_EQ(d.Count(), 2u);
 }
 
+TEST(ResourceDictionary, LargeDictionariesFindEveryKeyWhetherReservedOrGrown) {
+  for (const bool reserve : {false, true}) {
+    ResourceDictionary d;
+    if (reserve) d.Reserve(100);
+    for (int i = 0; i < 100; ++i) d.Add("key" + std::to_string(i), i);
+    for (int i = 0; i < 100; ++i) {
+      const Value* found = d.TryGetValue("key" + std::to_string(i));
+      ASSERT_NE(found, nullptr) << i;
+      EXPECT_EQ(*found, Value(i));
+    }
+    EXPECT_EQ(d.TryGetValue("key100"), nullptr);
+    EXPECT_THROW(d.Add("key57", 0), ResourceError);
+    EXPECT_EQ(d.Entries()[57].key, "key57");  // insertion order kept
+  }
+}
+
 TEST(NameScope, RefusesASecondRegistrationOfAName) {
   NameScope scope;
   auto a = std::make_shared<SolidColorBrush>();
