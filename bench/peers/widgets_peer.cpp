@@ -107,18 +107,16 @@ int main(int argc, char** argv) {
   layout->setSpacing(25);
 
   layout->addWidget(new Picture(stack));
-  auto* heading = new QLabel(QStringLiteral("Welcome to Quillharbor"), stack);
-  heading->setFont(font(32));
-  heading->setWordWrap(true);
-  heading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  heading->setStyleSheet(QStringLiteral("color: #190649;"));
-  layout->addWidget(heading, 0, Qt::AlignHCenter);
-  auto* subheading = new QLabel(QStringLiteral("A calm place to begin"), stack);
-  subheading->setFont(font(24));
-  subheading->setWordWrap(true);
-  subheading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  subheading->setStyleSheet(QStringLiteral("color: #190649;"));
-  layout->addWidget(subheading, 0, Qt::AlignHCenter);
+  const auto addHeading = [&](const QString& text, int px) {
+    auto* label = new QLabel(text, stack);
+    label->setFont(font(px));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: #190649;"));
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+  };
+  addHeading(QStringLiteral("Welcome to Quillharbor"), 32);
+  addHeading(QStringLiteral("A calm place to begin"), 24);
   auto* button = new QPushButton(QStringLiteral("Tap to count"), stack);
   button->setFont(font(14));
   button->setMinimumSize(44, 44);
