@@ -20,9 +20,6 @@ class FontRegistry {
   QFont Font(const std::string& alias, double pixelSize) const;
   // The first registered font, for text the theme does not dress (window chrome).
   QFont DefaultFont(double pixelSize) const { return Font(first_, pixelSize); }
-  bool Knows(const std::string& alias) const {
-    return faces_.contains(QString::fromStdString(alias));
-  }
 
  private:
   struct Face {

@@ -65,14 +65,6 @@ void BindableObject::NotifyAppearanceChanged() {
   }
 }
 
-std::vector<const BindableProperty*> BindableObject::SetProperties() const {
-  std::vector<const BindableProperty*> result;
-  for (const Slot& slot : slots_) {
-    if (slot.setMask != 0) result.push_back(slot.property);
-  }
-  return result;
-}
-
 void BindableObject::OnPropertyChanged(const BindableProperty& property) {
   if (observer_) observer_(*this, property);
 }

@@ -53,9 +53,6 @@ class BindableObject : public Object {
   // One observer, the platform's view of this object; called after every effective change.
   void SetPropertyObserver(PropertyObserver observer) { observer_ = std::move(observer); }
 
-  // The properties that hold any value, in the order they were first set.
-  std::vector<const BindableProperty*> SetProperties() const;
-
  protected:
   // Called after the effective value of `property` changed.
   virtual void OnPropertyChanged(const BindableProperty& property);

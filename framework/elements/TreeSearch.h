@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "framework/elements/Element.h"
 
 namespace ui {
@@ -21,15 +19,6 @@ T* FindFirst(Element& root) {
   T* found = nullptr;
   ForEachInTree(root, [&](Element& e) {
     if (found == nullptr) found = dynamic_cast<T*>(&e);
-  });
-  return found;
-}
-
-// The element whose identifier is `id`, or null.
-inline Element* FindByElementId(Element& root, std::string_view id) {
-  Element* found = nullptr;
-  ForEachInTree(root, [&](Element& e) {
-    if (found == nullptr && e.ElementId() == id) found = &e;
   });
   return found;
 }

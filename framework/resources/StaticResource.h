@@ -52,7 +52,6 @@ class TargetDescription {
                     bool ignoreParents)
       : parents_(parents), property_(property), scopes_(scopes), ignoreParents_(ignoreParents) {}
 
-  Object* TargetObject() const { return parents_.Count() > 0 ? parents_[0] : nullptr; }
   const ParentChain& Parents() const { return parents_; }
   const TargetProperty& Property() const { return property_; }
   const ScopeArray& Scopes() const { return scopes_; }
