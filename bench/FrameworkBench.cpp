@@ -63,15 +63,17 @@ void WholeTheme(benchmark::State& state) {
 }
 BENCHMARK(WholeTheme)->UseManualTime();
 
-// From the composition to a realised, styled welcome page.
+// The composition up to a realised, styled welcome page, as the delegate does at launch.
+std::unique_ptr<ui::Window> Realise() {
+  auto window =
+      std::make_unique<ui::Window>(AppComposer::ComposeApplication()->CreateApplication());
+  window->Activate();
+  return window;
+}
+
 void WholeComposition(benchmark::State& state) {
   AllocationsPerIteration allocations(state);
-  TimeBuildOnly(state, [] {
-    auto window =
-        std::make_unique<ui::Window>(AppComposer::ComposeApplication()->CreateApplication());
-    window->Activate();
-    return window;
-  });
+  TimeBuildOnly(state, Realise);
 }
 BENCHMARK(WholeComposition)->UseManualTime();
 
@@ -79,27 +81,15 @@ BENCHMARK(WholeComposition)->UseManualTime();
 // releasing costs.
 void ComposeAndRelease(benchmark::State& state) {
   AllocationsPerIteration allocations(state);
-  for (auto _ : state) {
-    auto window =
-        std::make_unique<ui::Window>(AppComposer::ComposeApplication()->CreateApplication());
-    window->Activate();
-    benchmark::DoNotOptimize(window->VisiblePage());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(Realise()->VisiblePage());
 }
 BENCHMARK(ComposeAndRelease);
 
 // A realised application for the benchmarks that act on the page.
 struct Realised {
-  std::shared_ptr<ui::Application> app;
-  std::unique_ptr<ui::Window> window;
-  WelcomePage* page;
-
-  Realised() {
-    app = AppComposer::ComposeApplication()->CreateApplication();
-    window = std::make_unique<ui::Window>(app);
-    window->Activate();
-    page = dynamic_cast<WelcomePage*>(window->VisiblePage());
-  }
+  std::unique_ptr<ui::Window> window = Realise();
+  ui::Application& app = window->GetApplication();
+  WelcomePage* page = dynamic_cast<WelcomePage*>(window->VisiblePage());
 };
 
 // One tap: the handler, the caption and the notice.
@@ -119,18 +109,18 @@ BENCHMARK(Tap);
 void AppearanceSwitch(benchmark::State& state) {
   Realised realised;
   std::size_t notices = 0;
-  ui::ForEachInTree(*realised.app, [&](ui::Element& e) {
+  ui::ForEachInTree(realised.app, [&](ui::Element& e) {
     e.SetPropertyObserver([&](ui::BindableObject&, const ui::BindableProperty&) { ++notices; });
   });
   bool dark = false;
   AllocationsPerIteration allocations(state);
   for (auto _ : state) {
     dark = !dark;
-    realised.app->SetAppearance(dark ? ui::Appearance::Dark : ui::Appearance::Light);
+    realised.app.SetAppearance(dark ? ui::Appearance::Dark : ui::Appearance::Light);
   }
   state.counters["notices"] =
       benchmark::Counter(static_cast<double>(notices), benchmark::Counter::kAvgIterations);
-  realised.app->SetAppearance(ui::Appearance::Light);
+  realised.app.SetAppearance(ui::Appearance::Light);
 }
 BENCHMARK(AppearanceSwitch);
 
