@@ -4,8 +4,12 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "framework/elements/Accessibility.h"
+
 namespace qh::host {
 namespace {
+
+constexpr char kHeadingLevel[] = "headingLevel";
 
 // A label that heads the content after it.
 class AccessibleHeading final : public QAccessibleWidget {
@@ -25,7 +29,7 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (auto* label = qobject_cast<QLabel*>(widget);
-      label && label->property("headingLevel").toInt() > 0) {
+      label && label->property(kHeadingLevel).toInt() > 0) {
     return new AccessibleHeading(label);
   }
   if (widget->objectName() == QLatin1String("picture")) {
@@ -35,6 +39,11 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget) {
+  widget.setProperty(kHeadingLevel,
+                     element.GetValue(ui::Accessibility::HeadingLevel).Get<ui::EnumValue>().value);
+}
 
 void InstallAccessibleRoles() {
   static const bool installed = [] {

@@ -32,8 +32,6 @@ Qt::Alignment ToAlignment(const ui::Placement& placement) {
 }
 
 void ApplyAccessibility(const ui::BindableObject& element, QWidget& widget, const QString& name) {
-  widget.setProperty("headingLevel",
-                     element.GetValue(ui::Accessibility::HeadingLevel).Get<ui::EnumValue>().value);
   widget.setAccessibleName(name);
   const std::string& description = element.Get<std::string>(ui::Accessibility::Description);
   const std::string& hint = element.Get<std::string>(ui::Accessibility::Hint);

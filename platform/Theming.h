@@ -19,7 +19,7 @@ QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& pro
 QString Css(const QColor& color);
 // Qt's horizontal alignment for a placement inside a layout; Fill stretches.
 Qt::Alignment ToAlignment(const ui::Placement& placement);
-// The accessibility texts and heading level of an element, on its widget.
+// The accessibility texts of an element (name, description, hint), on its widget.
 void ApplyAccessibility(const ui::BindableObject& element, QWidget& widget, const QString& name);
 
 }  // namespace qh::host

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/elements/Accessibility.h"
+#include "platform/AccessibleRoles.h"
 #include "platform/ViewHandler.h"
 
 namespace qh::host {
@@ -14,10 +14,7 @@ QWidget* ViewHost::CreateView(ui::Element& element, QWidget* parent) {
     throw std::logic_error("no view handler for " + std::string(element.Type().name));
   }
   QWidget* widget = handler->Create(element, *this, parent);
-  // Before any text is set: the first text makes Qt create (and keep) the accessible interface,
-  // whose role depends on the level.
-  widget->setProperty("headingLevel",
-                      element.GetValue(ui::Accessibility::HeadingLevel).Get<ui::EnumValue>().value);
+  MarkHeadingLevel(element, *widget);  // before Apply gives the widget its first text
   widgets_[&element] = widget;
   handler->Apply(element, *widget, *this);
   QPointer<QWidget> guard(widget);
