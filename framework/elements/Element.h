@@ -42,6 +42,14 @@ class Element : public BindableObject {
   // Makes `child` this element's child (or detaches it when this is null); containers call it.
   void Adopt(Element& child);
   void Release(Element& child);
+  // Puts `next` where `held` was: the old child is released, the new one adopted.
+  template <class T>
+  void ReplaceChild(std::shared_ptr<T>& held, std::shared_ptr<T> next) {
+    if (next == held) return;
+    if (held) Release(*held);
+    held = std::move(next);
+    if (held) Adopt(*held);
+  }
   // Called once the element joined a tree that reaches the application, before its children.
   virtual void OnAttached() {}
   virtual void OnDetached() {}

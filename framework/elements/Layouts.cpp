@@ -16,10 +16,7 @@ const BindableProperty Frame::BorderColor{"BorderColor", kType, PropertyKind::Co
 const BindableProperty Frame::CornerRadius{"CornerRadius", kType, PropertyKind::Single, -1.0f};
 
 void ScrollView::SetContent(std::shared_ptr<View> content) {
-  if (content == content_) return;
-  if (content_) Release(*content_);
-  content_ = std::move(content);
-  if (content_) Adopt(*content_);
+  ReplaceChild(content_, std::move(content));
 }
 
 void VerticalStack::Add(std::shared_ptr<View> child) {

@@ -21,9 +21,7 @@ const BindableProperty TabbedPage::SelectedTabColor{"SelectedTabColor", kType, P
 
 void ContentPage::OnPropertyChanged(const BindableProperty& property) {
   if (&property == &Content) {
-    if (content_) Release(*content_);
-    content_ = GetContent();
-    if (content_) Adopt(*content_);
+    ReplaceChild(content_, GetContent());
   }
   Page::OnPropertyChanged(property);
 }

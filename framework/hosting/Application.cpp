@@ -23,10 +23,7 @@ void Application::SetResources(std::shared_ptr<ResourceDictionary> resources) {
 }
 
 void Application::SetMainPage(std::shared_ptr<Page> page) {
-  if (page == mainPage_) return;
-  if (mainPage_) Release(*mainPage_);
-  mainPage_ = std::move(page);
-  if (mainPage_) Adopt(*mainPage_);
+  ReplaceChild(mainPage_, std::move(page));
 }
 
 void Application::SetAppearance(Appearance appearance) {
