@@ -86,26 +86,24 @@ const Value* ResourceDictionary::FindOwnImplicit(const TypeInfo& type) const {
   return FindOwnWhere(HashType(type), [&type](const Entry& e) { return e.implicitType == &type; });
 }
 
-const Value* ResourceDictionary::Find(std::string_view key, std::size_t hash) const {
-  if (const Value* own = FindOwn(key, hash)) return own;
+template <class FindOwnIn>
+const Value* ResourceDictionary::Search(FindOwnIn&& findOwnIn) const {
+  if (const Value* own = findOwnIn(*this)) return own;
   if (loaded_) {
-    if (const Value* found = loaded_->Find(key, hash)) return found;
+    if (const Value* found = loaded_->Search(findOwnIn)) return found;
   }
   for (std::size_t i = merged_.Count(); i-- > 0;) {
-    if (const Value* found = merged_[i]->Find(key, hash)) return found;
+    if (const Value* found = merged_[i]->Search(findOwnIn)) return found;
   }
   return nullptr;
 }
 
+const Value* ResourceDictionary::Find(std::string_view key, std::size_t hash) const {
+  return Search([&](const ResourceDictionary& d) { return d.FindOwn(key, hash); });
+}
+
 const Value* ResourceDictionary::FindImplicit(const TypeInfo& type) const {
-  if (const Value* own = FindOwnImplicit(type)) return own;
-  if (loaded_) {
-    if (const Value* found = loaded_->FindImplicit(type)) return found;
-  }
-  for (std::size_t i = merged_.Count(); i-- > 0;) {
-    if (const Value* found = merged_[i]->FindImplicit(type)) return found;
-  }
-  return nullptr;
+  return Search([&](const ResourceDictionary& d) { return d.FindOwnImplicit(type); });
 }
 
 std::shared_ptr<Style> ResourceDictionary::FindImplicitStyle(const TypeInfo& type) const {

@@ -73,6 +73,9 @@ class ResourceDictionary : public Object {
   const Value* FindImplicit(const TypeInfo& type) const;
   const Value* FindOwn(std::string_view key, std::size_t hash) const;
   const Value* FindOwnImplicit(const TypeInfo& type) const;
+  // Own entries, then the loaded source, then the merged dictionaries, last merged first.
+  template <class FindOwnIn>
+  const Value* Search(FindOwnIn&& findOwnIn) const;
   template <class Match>
   const Value* FindOwnWhere(std::size_t hash, Match&& match) const;
   void IndexLast();
