@@ -1,5 +1,7 @@
 #include "platform/Theming.h"
 
+#include <cmath>
+
 #include "framework/elements/Accessibility.h"
 
 namespace qh::host {
@@ -22,6 +24,14 @@ QString Css(const QColor& color) {
       .arg(color.green())
       .arg(color.blue())
       .arg(color.alpha());
+}
+
+int Px(double length) {
+  return static_cast<int>(std::lround(length));
+}
+
+QMargins ToMargins(const ui::Thickness& t) {
+  return {Px(t.left), Px(t.top), Px(t.right), Px(t.bottom)};
 }
 
 Qt::Alignment ToAlignment(const ui::Placement& placement) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,10 @@ QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& pro
                QColor fallback = Qt::transparent);
 // "rgba(r, g, b, a)" for style sheets.
 QString Css(const QColor& color);
+// A length in device-independent units, rounded to whole pixels.
+int Px(double length);
+// A thickness as layout margins.
+QMargins ToMargins(const ui::Thickness& thickness);
 // Qt's horizontal alignment for a placement inside a layout; Fill stretches.
 Qt::Alignment ToAlignment(const ui::Placement& placement);
 // The accessibility texts of an element (name, description, hint), on its widget.

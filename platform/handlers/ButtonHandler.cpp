@@ -1,6 +1,5 @@
 #include <QEnterEvent>
 #include <QPushButton>
-#include <cmath>
 
 #include "framework/elements/Button.h"
 #include "platform/Theming.h"
@@ -9,10 +8,6 @@
 
 namespace qh::host {
 namespace {
-
-int Px(double v) {
-  return static_cast<int>(std::lround(v));
-}
 
 // A push button that tells its element where the pointer is.
 class ThemedButton final : public QPushButton {

@@ -1,5 +1,4 @@
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "framework/elements/Page.h"
 #include "platform/Theming.h"
@@ -25,9 +24,7 @@ void ContentPageHandler::Apply(ui::Element& element, QWidget& widget, ViewHost&)
   palette.setColor(QPalette::Window, ColorOf(page, ui::VisualElement::BackgroundColor, Qt::white));
   widget.setPalette(palette);
   const auto& padding = page.Get<ui::Thickness>(ui::Page::Padding);
-  const auto px = [](double v) { return static_cast<int>(std::lround(v)); };
-  widget.layout()->setContentsMargins(px(padding.left), px(padding.top), px(padding.right),
-                                      px(padding.bottom));
+  widget.layout()->setContentsMargins(ToMargins(padding));
   ApplyAccessibility(page, widget, QString::fromStdString(page.Get<std::string>(ui::Page::Title)));
 }
 

@@ -1,7 +1,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <cmath>
 #include <memory>
 
 #include "framework/core/Errors.h"
@@ -91,7 +90,7 @@ void ImageHandler::Apply(ui::Element& element, QWidget& widget, ViewHost& host) 
   }
   picture.SetFit(static_cast<ui::FitMode>(image.Get<ui::EnumValue>(ui::Image::Fit).value));
   const double height = image.Get<double>(ui::VisualElement::Height);
-  if (height >= 0) picture.setFixedHeight(static_cast<int>(std::lround(height)));
+  if (height >= 0) picture.setFixedHeight(Px(height));
   ApplyAccessibility(
       image, picture,
       QString::fromStdString(image.Get<std::string>(ui::Accessibility::Description)));

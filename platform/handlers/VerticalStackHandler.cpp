@@ -1,5 +1,4 @@
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "framework/elements/Layouts.h"
 #include "platform/Theming.h"
@@ -7,12 +6,6 @@
 #include "platform/handlers/Handlers.h"
 
 namespace qh::host {
-namespace {
-int Px(double v) {
-  return static_cast<int>(std::lround(v));
-}
-}  // namespace
-
 QWidget* VerticalStackHandler::Create(ui::Element& element, ViewHost& host, QWidget* parent) const {
   auto& stack = static_cast<ui::VerticalStack&>(element);
   auto* widget = new QWidget(parent);
@@ -30,8 +23,7 @@ void VerticalStackHandler::Apply(ui::Element& element, QWidget& widget, ViewHost
   auto& stack = static_cast<ui::VerticalStack&>(element);
   const auto& padding = stack.Get<ui::Thickness>(ui::VerticalStack::Padding);
   auto* layout = static_cast<QVBoxLayout*>(widget.layout());
-  layout->setContentsMargins(Px(padding.left), Px(padding.top), Px(padding.right),
-                             Px(padding.bottom));
+  layout->setContentsMargins(ToMargins(padding));
   layout->setSpacing(Px(stack.Get<double>(ui::VerticalStack::Spacing)));
   ApplyAccessibility(stack, widget, {});
 }
