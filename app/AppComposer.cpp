@@ -1,7 +1,7 @@
 #include "app/AppComposer.h"
 
 #include "app/AppRoot.h"
-#include "app/Fonts.h"
+#include "resources/Fonts.h"
 
 namespace qh {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppModule.h"
+#include "resources/QuillharborModule.h"
 #include "framework/hosting/ApplicationDelegate.h"
 
 namespace qh {

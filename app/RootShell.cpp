@@ -20,7 +20,7 @@ void RootShell::InitializeContent() {
   content->SetValue(ui::ShellContent::Template, pageTemplate);
   content->SetRoute(kContentRoute);
 
-  auto items = GetValue(Items).As<ui::ShellItemCollection>();
+  auto items = Get(Items);
   items->Add(ui::ShellItem::FromContent(std::move(content)));
 }
 

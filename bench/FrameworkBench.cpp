@@ -5,7 +5,7 @@
 #include "app/AppComposer.h"
 #include "bench/AllocationCounter.h"
 #include "framework/elements/TreeSearch.h"
-#include "framework/hosting/ScreenReader.h"
+#include "framework/hosting/Platform.h"
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
 #include "resources/PaletteResources.h"
@@ -92,16 +92,26 @@ struct Realised {
   WelcomePage* page = dynamic_cast<WelcomePage*>(window->VisiblePage());
 };
 
+// A platform that only hears the screen reader's notices, without keeping them.
+class ListeningPlatform final : public ui::Platform {
+ public:
+  int Run(std::span<const std::string>, const char*,
+          std::shared_ptr<ui::ApplicationDelegate>) override {
+    return 0;
+  }
+  void ShowWindow(ui::Window&, const ui::FontCollection&) override {}
+  void Announce(std::string_view text) override { heard += text.size(); }
+  std::size_t heard = 0;
+};
+
 // One tap: the handler, the caption and the notice.
 void Tap(benchmark::State& state) {
   Realised realised;
-  std::size_t heard = 0;
-  ui::ScreenReader::SetSink([&](std::string_view text) { heard += text.size(); });
+  ListeningPlatform platform;
   ui::Button& button = realised.page->CounterButton();
   AllocationsPerIteration allocations(state);
   for (auto _ : state) button.SendClicked();
-  benchmark::DoNotOptimize(heard);
-  ui::ScreenReader::SetSink(nullptr);
+  benchmark::DoNotOptimize(platform.heard);
 }
 BENCHMARK(Tap);
 
@@ -109,8 +119,10 @@ BENCHMARK(Tap);
 void AppearanceSwitch(benchmark::State& state) {
   Realised realised;
   std::size_t notices = 0;
+  std::vector<ui::Subscription> listening;
   ui::ForEachInTree(realised.app, [&](ui::Element& e) {
-    e.SetPropertyObserver([&](ui::BindableObject&, const ui::BindableProperty&) { ++notices; });
+    listening.push_back(
+        e.PropertyChanged.Subscribe([&](ui::Object&, const ui::PropertyChangedArgs&) { ++notices; }));
   });
   bool dark = false;
   AllocationsPerIteration allocations(state);

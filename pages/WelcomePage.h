@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/AppModule.h"
+#include "resources/QuillharborModule.h"
 #include "framework/elements/Button.h"
-#include "framework/elements/Page.h"
+#include "framework/elements/ContentPage.h"
 
 namespace qh {
 

@@ -31,46 +31,46 @@ struct BrushRow {
 // clang-format off
 constexpr ColorRow kColors[] = {
     // Brand violets
-    {PaletteColor01, 0x512BD4, nullptr},
-    {PaletteColor02, 0xAC99EA, nullptr},
-    {PaletteColor03, 0x242424, nullptr},
-    {PaletteColor04, 0xDFD8F7, nullptr},
-    {PaletteColor05, 0x9880E5, nullptr},
-    {PaletteColor06, 0x2B0B98, nullptr},
+    {Iris, 0x512BD4, nullptr},
+    {IrisHaze, 0xAC99EA, nullptr},
+    {Graphite, 0x242424, nullptr},
+    {LilacMist, 0xDFD8F7, nullptr},
+    {Wisteria, 0x9880E5, nullptr},
+    {Indigo, 0x2B0B98, nullptr},
     // Predefined by the framework
-    {PaletteColor07, 0,        &ui::Colors::White},
-    {PaletteColor08, 0,        &ui::Colors::Black},
+    {Snow, 0,        &ui::Colors::White},
+    {Ink, 0,        &ui::Colors::Black},
     // Accents
-    {PaletteColor09, 0xD600AA, nullptr},
-    {PaletteColor10, 0x190649, nullptr},
-    {PaletteColor11, 0x1F1F1F, nullptr},
+    {Orchid, 0xD600AA, nullptr},
+    {DeepNight, 0x190649, nullptr},
+    {Soot, 0x1F1F1F, nullptr},
     // Grey ramp, light to dark
-    {PaletteColor12, 0xE1E1E1, nullptr},
-    {PaletteColor13, 0xC8C8C8, nullptr},
-    {PaletteColor14, 0xACACAC, nullptr},
-    {PaletteColor15, 0x919191, nullptr},
-    {PaletteColor16, 0x6E6E6E, nullptr},
-    {PaletteColor17, 0x404040, nullptr},
-    {PaletteColor18, 0x212121, nullptr},
-    {PaletteColor19, 0x141414, nullptr},
+    {Mist, 0xE1E1E1, nullptr},
+    {Silver, 0xC8C8C8, nullptr},
+    {Pewter, 0xACACAC, nullptr},
+    {Slate, 0x919191, nullptr},
+    {Steel, 0x6E6E6E, nullptr},
+    {Iron, 0x404040, nullptr},
+    {Carbon, 0x212121, nullptr},
+    {Onyx, 0x141414, nullptr},
 };
 
 constexpr BrushRow kBrushes[] = {
     // Brand
-    {PaletteBrush01, PaletteColor01, At(31, 43)},
-    {PaletteBrush02, PaletteColor04, At(32, 45)},
-    {PaletteBrush03, PaletteColor06, At(33, 44)},
-    {PaletteBrush04, PaletteColor07, At(34, 41)},
-    {PaletteBrush05, PaletteColor08, At(35, 41)},
+    {IrisFill, Iris, At(31, 43)},
+    {LilacMistFill, LilacMist, At(32, 45)},
+    {IndigoFill, Indigo, At(33, 44)},
+    {SnowFill, Snow, At(34, 41)},
+    {InkFill, Ink, At(35, 41)},
     // Grey ramp
-    {PaletteBrush06, PaletteColor12, At(37, 43)},
-    {PaletteBrush07, PaletteColor13, At(38, 43)},
-    {PaletteBrush08, PaletteColor14, At(39, 43)},
-    {PaletteBrush09, PaletteColor15, At(40, 43)},
-    {PaletteBrush10, PaletteColor16, At(41, 43)},
-    {PaletteBrush11, PaletteColor17, At(42, 43)},
-    {PaletteBrush12, PaletteColor18, At(43, 43)},
-    {PaletteBrush13, PaletteColor19, At(44, 43)},
+    {MistFill, Mist, At(37, 43)},
+    {SilverFill, Silver, At(38, 43)},
+    {PewterFill, Pewter, At(39, 43)},
+    {SlateFill, Slate, At(40, 43)},
+    {SteelFill, Steel, At(41, 43)},
+    {IronFill, Iron, At(42, 43)},
+    {CarbonFill, Carbon, At(43, 43)},
+    {OnyxFill, Onyx, At(44, 43)},
 };
 // clang-format on
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/AppModule.h"
+#include "resources/QuillharborModule.h"
 #include "framework/resources/ResourceDictionary.h"
 
 namespace qh {

@@ -66,7 +66,7 @@ void BindableObject::NotifyAppearanceChanged() {
 }
 
 void BindableObject::OnPropertyChanged(const BindableProperty& property) {
-  if (observer_) observer_(*this, property);
+  PropertyChanged.Raise(*this, PropertyChangedArgs{property});
 }
 
 }  // namespace ui

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "framework/core/BindableProperty.h"
+#include "framework/core/Event.h"
 #include "framework/core/Object.h"
 #include "framework/core/ThemedValue.h"
 #include "framework/core/Value.h"
@@ -17,17 +17,30 @@ namespace ui {
 enum class ValueLayer : std::uint8_t { ImplicitStyle, ExplicitStyle, VisualState, Local };
 inline constexpr std::size_t kValueLayerCount = 4;
 
+struct PropertyChangedArgs {
+  const BindableProperty& property;
+};
+
 // An object whose properties are identified by BindableProperty objects, stored per layer,
 // and reported when their effective value changes.
 class BindableObject : public Object {
   UI_OBJECT(BindableObject, Object)
 
  public:
-  using PropertyObserver = std::function<void(BindableObject&, const BindableProperty&)>;
+  // Raised after the effective value of a property changed; hosts keep their views in step.
+  Event<PropertyChangedArgs> PropertyChanged;
 
-  // Sets the local value, which outranks every style and state.
+  // Sets the local value, which outranks every style and state. Throws PropertyError when the
+  // property does not take the value; an empty value (or null) clears.
   void SetValue(const BindableProperty& property, Value value) {
     SetValue(property, std::move(value), ValueLayer::Local);
+  }
+  // The same through a typed property: a number literal converts to the property's type here,
+  // at compile time, and null clears an object property.
+  template <class Owner, class T, class Scope, class U>
+    requires TakesArgument<T, U>
+  void SetValue(const Property<Owner, T, Scope>& property, U&& value) {
+    SetValue(property, Property<Owner, T, Scope>::Store(std::forward<U>(value)), ValueLayer::Local);
   }
   void SetValue(const BindableProperty& property, Value value, ValueLayer layer);
   void ClearValue(const BindableProperty& property, ValueLayer layer = ValueLayer::Local);
@@ -37,24 +50,31 @@ class BindableObject : public Object {
   // follows the appearance is returned as that object.
   const Value& GetStoredValue(const BindableProperty& property) const;
   // The effective value as it applies now: a value that follows the appearance is replaced by
-  // its member for the current appearance.
+  // its member for the appearance this object is shown in.
   const Value& GetValue(const BindableProperty& property) const {
-    return ResolveThemed(GetStoredValue(property));
+    return ResolveThemed(GetStoredValue(property), ShownAppearance());
   }
+  // The effective value as T; throws std::bad_variant_access when it is of another kind.
   template <class T>
   const T& Get(const BindableProperty& property) const {
     return GetValue(property).Get<T>();
+  }
+  // The effective value of a typed property: the value, the enumerator, or the object.
+  template <class Owner, class T, class Scope>
+  typename PropertyTraits<T>::Read Get(const Property<Owner, T, Scope>& property) const {
+    return PropertyTraits<T>::FromValue(GetValue(property));
   }
 
   // Properties whose value follows the appearance report a change, so that what shows them
   // can pick up the new member.
   void NotifyAppearanceChanged();
 
-  // One observer, the platform's view of this object; called after every effective change.
-  void SetPropertyObserver(PropertyObserver observer) { observer_ = std::move(observer); }
+  // The appearance values that follow it resolve against: that of the tree this object is in,
+  // light outside any.
+  virtual Appearance ShownAppearance() const { return Appearance::Light; }
 
  protected:
-  // Called after the effective value of `property` changed.
+  // Called after the effective value of `property` changed; raises PropertyChanged.
   virtual void OnPropertyChanged(const BindableProperty& property);
 
  private:
@@ -68,7 +88,6 @@ class BindableObject : public Object {
   const Slot* Find(const BindableProperty& property) const;
 
   std::vector<Slot> slots_;
-  PropertyObserver observer_;
 };
 
 }  // namespace ui

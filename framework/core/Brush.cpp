@@ -2,7 +2,6 @@
 
 namespace ui {
 
-const BindableProperty SolidColorBrush::ColorProperty{"Color", SolidColorBrush::kType,
-                                                      PropertyKind::Color};
+const Property<SolidColorBrush, Color> SolidColorBrush::ColorProperty{"Color"};
 
 }  // namespace ui

@@ -10,7 +10,7 @@ class SolidColorBrush : public BindableObject {
   UI_OBJECT(SolidColorBrush, BindableObject)
 
  public:
-  static const BindableProperty ColorProperty;
+  static const Property<SolidColorBrush, Color> ColorProperty;
 
   ColorPtr GetColor() const { return GetValue(ColorProperty).As<Color>(); }
   virtual void SetColor(Value color) { SetValue(ColorProperty, std::move(color)); }

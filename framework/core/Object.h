@@ -90,6 +90,16 @@ class Object : public std::enable_shared_from_this<Object> {
   // This object as a value that follows the appearance, if it is one. Asked on every property
   // read, so it is a virtual call rather than a dynamic_cast.
   virtual const ThemedValue* AsThemed() const { return nullptr; }
+
+  // Expires when this object is destroyed, however it is owned (a stack object, a member, a
+  // shared object still under construction): what subscriptions tied to it watch.
+  std::weak_ptr<const void> LifetimeToken() const {
+    if (!lifetime_) lifetime_ = std::make_shared<char>();
+    return lifetime_;
+  }
+
+ private:
+  mutable std::shared_ptr<const void> lifetime_;  // made when first asked for
 };
 
 using ObjectPtr = std::shared_ptr<Object>;

@@ -9,13 +9,8 @@ namespace ui {
 
 enum class Appearance : std::uint8_t { Light, Dark };
 
-// The appearance that values following it resolve against. The application sets it; before
-// there is an application it is light.
-Appearance CurrentAppearance();
-void SetCurrentAppearance(Appearance appearance);
-
-// A value that stands for one of several values depending on the current appearance. A
-// property holding one reads as the value for the current appearance.
+// A value that stands for one of several values depending on the appearance it is shown in. A
+// property holding one reads as the value for the appearance of the tree its object is in.
 class ThemedValue : public Object {
   UI_OBJECT(ThemedValue, Object)
 
@@ -24,14 +19,15 @@ class ThemedValue : public Object {
   const ThemedValue* AsThemed() const final { return this; }
 };
 
-// The value `v` stands for now: itself, or the current member of a themed value.
+// The themed value `v` holds, or null.
 inline const ThemedValue* AsThemed(const Value& v) {
   const Object* object = v.RawObject();
   return object != nullptr ? object->AsThemed() : nullptr;
 }
 
-inline const Value& ResolveThemed(const Value& v) {
-  if (const ThemedValue* themed = AsThemed(v)) return themed->ValueFor(CurrentAppearance());
+// The value `v` stands for in `appearance`: itself, or the member of a themed value.
+inline const Value& ResolveThemed(const Value& v, Appearance appearance) {
+  if (const ThemedValue* themed = AsThemed(v)) return themed->ValueFor(appearance);
   return v;
 }
 

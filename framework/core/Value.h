@@ -75,8 +75,12 @@ struct EnumValue {
     static constexpr EnumInfo kInfo{#Enum}; \
   }
 
+// How a value is stored; the order of this list is the order of ValueKind below.
+using ValueStorage = std::variant<std::monostate, bool, std::int32_t, float, double, std::string,
+                                  Thickness, Point, Placement, EnumValue, ObjectPtr>;
+
 // The kinds of value a property can hold. Numbers keep their width: a double 0 and an int32 0
-// are different values.
+// are different values. A kind is the index of its alternative in ValueStorage.
 enum class ValueKind : std::uint8_t {
   Empty,
   Bool,
@@ -91,19 +95,64 @@ enum class ValueKind : std::uint8_t {
   Object,
 };
 
+// The C++ type a kind is stored as.
+template <ValueKind K>
+using StorageOf = std::variant_alternative_t<static_cast<std::size_t>(K), ValueStorage>;
+
+static_assert(std::variant_size_v<ValueStorage> == static_cast<std::size_t>(ValueKind::Object) + 1,
+              "one kind per alternative");
+static_assert(std::is_same_v<StorageOf<ValueKind::Empty>, std::monostate> &&
+                  std::is_same_v<StorageOf<ValueKind::Bool>, bool> &&
+                  std::is_same_v<StorageOf<ValueKind::Int32>, std::int32_t> &&
+                  std::is_same_v<StorageOf<ValueKind::Single>, float> &&
+                  std::is_same_v<StorageOf<ValueKind::Double>, double> &&
+                  std::is_same_v<StorageOf<ValueKind::Text>, std::string> &&
+                  std::is_same_v<StorageOf<ValueKind::Thickness>, Thickness> &&
+                  std::is_same_v<StorageOf<ValueKind::Point>, Point> &&
+                  std::is_same_v<StorageOf<ValueKind::Placement>, Placement> &&
+                  std::is_same_v<StorageOf<ValueKind::Enum>, EnumValue> &&
+                  std::is_same_v<StorageOf<ValueKind::Object>, ObjectPtr>,
+              "ValueKind and ValueStorage list the kinds in the same order");
+
+namespace detail {
+template <class T, class Variant>
+struct AlternativeIndex;
+template <class T, class... Ts>
+struct AlternativeIndex<T, std::variant<Ts...>> {
+  static constexpr std::size_t value = [] {
+    constexpr bool matches[] = {std::is_same_v<T, Ts>...};
+    std::size_t i = 0;
+    while (i < sizeof...(Ts) && !matches[i]) ++i;
+    return i;
+  }();
+};
+}  // namespace detail
+
+// The kind a stored type T stands for.
+template <class T>
+constexpr ValueKind KindOf() {
+  constexpr std::size_t index = detail::AlternativeIndex<T, ValueStorage>::value;
+  static_assert(index < std::variant_size_v<ValueStorage>, "not a type a value stores");
+  return static_cast<ValueKind>(index);
+}
+
 std::string_view KindName(ValueKind kind);
 
 // A property value: a number of a given width, a text, a small framework value or an object.
 class Value {
  public:
   constexpr Value() = default;
+  // Null stands for no value: given to a property, it clears.
+  constexpr Value(std::nullptr_t) {}
   constexpr Value(bool v) : data_(v) {}
   constexpr Value(std::int32_t v) : data_(v) {}
   constexpr Value(float v) : data_(v) {}
   constexpr Value(double v) : data_(v) {}
   Value(std::string v) : data_(std::move(v)) {}
   Value(std::string_view v) : data_(std::string(v)) {}
-  Value(const char* v) : data_(std::string(v)) {}
+  Value(const char* v) {
+    if (v != nullptr) data_ = std::string(v);
+  }
   constexpr Value(Thickness v) : data_(v) {}
   constexpr Value(Point v) : data_(v) {}
   constexpr Value(Placement v) : data_(v) {}
@@ -112,7 +161,9 @@ class Value {
             class = decltype(EnumTraits<E>::kInfo)>
   constexpr Value(E e) : data_(EnumValue::Of(e)) {}
   template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
-  Value(std::shared_ptr<T> object) : data_(ObjectPtr(std::move(object))) {}
+  Value(std::shared_ptr<T> object) {
+    if (object) data_ = ObjectPtr(std::move(object));
+  }
 
   ValueKind Kind() const { return static_cast<ValueKind>(data_.index()); }
   bool IsEmpty() const { return Kind() == ValueKind::Empty; }
@@ -143,9 +194,7 @@ class Value {
   friend bool operator==(const Value&, const Value&) = default;
 
  private:
-  std::variant<std::monostate, bool, std::int32_t, float, double, std::string, Thickness, Point,
-               Placement, EnumValue, ObjectPtr>
-      data_;
+  ValueStorage data_;
 };
 
 }  // namespace ui

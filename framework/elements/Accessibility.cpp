@@ -2,10 +2,9 @@
 
 namespace ui {
 
-const BindableProperty Accessibility::Description{"Description", kType, PropertyKind::Text,
-                                                  std::string()};
-const BindableProperty Accessibility::Hint{"Hint", kType, PropertyKind::Text, std::string()};
-const BindableProperty Accessibility::HeadingLevel =
-    BindableProperty::Enum("HeadingLevel", kType, EnumTraits<ui::HeadingLevel>::kInfo, 0);
+const Property<Accessibility, std::string> Accessibility::Description{"Description"};
+const Property<Accessibility, std::string> Accessibility::Hint{"Hint"};
+const Property<Accessibility, HeadingLevel> Accessibility::HeadingLevel{"HeadingLevel",
+                                                                         ui::HeadingLevel::None};
 
 }  // namespace ui

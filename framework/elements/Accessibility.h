@@ -21,9 +21,9 @@ UI_ENUM(HeadingLevel);
 // What assistive technology is told about an element, attached to any element.
 struct Accessibility {
   static constexpr TypeInfo kType{"Accessibility"};
-  static const BindableProperty Description;
-  static const BindableProperty Hint;
-  static const BindableProperty HeadingLevel;
+  static const Property<Accessibility, std::string> Description;
+  static const Property<Accessibility, std::string> Hint;
+  static const Property<Accessibility, ui::HeadingLevel> HeadingLevel;
 };
 
 }  // namespace ui

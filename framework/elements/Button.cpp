@@ -2,27 +2,21 @@
 
 namespace ui {
 
-const BindableProperty Button::Text{"Text", kType, PropertyKind::Text, std::string()};
-const BindableProperty Button::TextColor{"TextColor", kType, PropertyKind::Color};
-const BindableProperty Button::FontFamily{"FontFamily", kType, PropertyKind::Text, std::string()};
-const BindableProperty Button::FontSize{"FontSize", kType, PropertyKind::Double, 14.0};
-const BindableProperty Button::BorderWidth{"BorderWidth", kType, PropertyKind::Double, 0.0};
-const BindableProperty Button::CornerRadius{"CornerRadius", kType, PropertyKind::Int32,
-                                            std::int32_t{0}};
-const BindableProperty Button::Padding{"Padding", kType, PropertyKind::Thickness, Thickness()};
-
-const BindableProperty ImageButton::BorderColor{"BorderColor", kType, PropertyKind::Color};
-const BindableProperty ImageButton::BorderWidth{"BorderWidth", kType, PropertyKind::Double, 0.0};
-const BindableProperty ImageButton::CornerRadius{"CornerRadius", kType, PropertyKind::Int32,
-                                                 std::int32_t{0}};
+const Property<Button, std::string> Button::Text{"Text"};
+const Property<Button, Color> Button::TextColor{"TextColor"};
+const Property<Button, std::string> Button::FontFamily{"FontFamily"};
+const Property<Button, double> Button::FontSize{"FontSize", 14.0};
+const Property<Button, double> Button::BorderWidth{"BorderWidth", 0.0};
+const Property<Button, std::int32_t> Button::CornerRadius{"CornerRadius", 0};
+const Property<Button, Thickness> Button::Padding{"Padding", Thickness()};
 
 void Button::SendClicked() {
-  if (!Get<bool>(IsEnabled)) return;
+  if (!Get(IsEnabled)) return;
   Clicked.Raise(*this, EventArgs{});
 }
 
 void Button::SendPressed() {
-  if (Get<bool>(IsEnabled)) pressed_ = true;
+  if (Get(IsEnabled)) pressed_ = true;
 }
 
 void Button::SendReleased() {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/elements/Event.h"
-#include "framework/elements/VisualElement.h"
+#include "framework/core/Color.h"
+#include "framework/core/Event.h"
+#include "framework/elements/View.h"
 
 namespace ui {
 
@@ -11,18 +12,18 @@ class Button : public View {
   UI_OBJECT(Button, View)
 
  public:
-  static const BindableProperty Text;
-  static const BindableProperty TextColor;
-  static const BindableProperty FontFamily;
-  static const BindableProperty FontSize;
-  static const BindableProperty BorderWidth;
-  static const BindableProperty CornerRadius;
-  static const BindableProperty Padding;
+  static const Property<Button, std::string> Text;
+  static const Property<Button, Color> TextColor;
+  static const Property<Button, std::string> FontFamily;
+  static const Property<Button, double> FontSize;
+  static const Property<Button, double> BorderWidth;
+  static const Property<Button, std::int32_t> CornerRadius;
+  static const Property<Button, Thickness> Padding;
 
   Event<EventArgs> Clicked;
 
   // The caption, as the button shows it.
-  const std::string& GetText() const { return Get<std::string>(Text); }
+  const std::string& GetText() const { return Get(Text); }
   void SetText(std::string_view text) { SetValue(Text, text); }
 
   // Raised by the platform when the user activates the button; a disabled button ignores it.
@@ -33,16 +34,6 @@ class Button : public View {
 
  private:
   bool pressed_ = false;
-};
-
-// A button that shows a picture.
-class ImageButton : public View {
-  UI_OBJECT(ImageButton, View)
-
- public:
-  static const BindableProperty BorderColor;
-  static const BindableProperty BorderWidth;
-  static const BindableProperty CornerRadius;
 };
 
 }  // namespace ui

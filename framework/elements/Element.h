@@ -3,20 +3,38 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/BindableObject.h"
 #include "framework/resources/NameScope.h"
+#include "framework/resources/ResourceContext.h"
 
 namespace ui {
 
-class Application;
+class Element;
+
+struct ChildrenChangedArgs {
+  enum class Change : std::uint8_t { Added, Removed };
+  Change change;
+  std::size_t index;  // where the child is (added) or was (removed)
+  Element& child;
+};
 
 // A node of the element tree. A parent owns its children; a child knows its parent. An element
-// is attached once its chain of parents reaches the application, and only then is it styled.
+// is attached once its chain of parents reaches a resource context (the application), and only
+// then is it styled. Destroying a parent releases its children, which may be adopted again.
 class Element : public BindableObject {
   UI_OBJECT(Element, BindableObject)
 
  public:
+  Element() = default;
+  ~Element() override;
+
+  // Raised after a child was added or removed; hosts keep their views in step.
+  Event<ChildrenChangedArgs> ChildrenChanged;
+  // Raised when the element is being destroyed, while it is still an Element.
+  Event<EventArgs> Destroying;
+
   Element* Parent() const { return parent_; }
 
   const std::string& ElementId() const { return elementId_; }
@@ -28,40 +46,47 @@ class Element : public BindableObject {
   // on the element, which is how declarations begin.
   std::shared_ptr<NameScope> TakeOrCreateNameScope();
 
-  virtual std::size_t ChildCount() const { return 0; }
-  virtual Element* ChildAt(std::size_t) const { return nullptr; }
+  std::size_t ChildCount() const { return children_.size(); }
+  Element* ChildAt(std::size_t i) const { return children_[i].get(); }
 
-  bool IsAttached() const { return application_ != nullptr; }
-  // The application this element is attached to, or null.
-  Application* GetApplication() const { return application_; }
+  bool IsAttached() const { return context_ != nullptr; }
+  // The context of the tree this element is attached to, or null.
+  const ResourceContext* Context() const { return context_; }
+  Appearance ShownAppearance() const override {
+    return context_ != nullptr ? context_->CurrentAppearance() : Appearance::Light;
+  }
 
   // Appearance changes reach every property that follows the appearance, down the tree.
   void PropagateAppearanceChange();
 
  protected:
-  // Makes `child` this element's child (or detaches it when this is null); containers call it.
-  void Adopt(Element& child);
-  void Release(Element& child);
-  // Puts `next` where `held` was: the old child is released, the new one adopted.
+  // Adds `child` after the last child. Throws PropertyError when it has another parent.
+  void AppendChild(std::shared_ptr<Element> child);
+  // The child at `index` as T (containers know what they hold).
   template <class T>
-  void ReplaceChild(std::shared_ptr<T>& held, std::shared_ptr<T> next) {
-    if (next == held) return;
-    if (held) Release(*held);
-    held = std::move(next);
-    if (held) Adopt(*held);
+  std::shared_ptr<T> ChildAs(std::size_t index) const {
+    return index < children_.size() ? std::static_pointer_cast<T>(children_[index]) : nullptr;
   }
-  // Called once the element joined a tree that reaches the application, before its children.
+  // For single-child slots: makes `child` the only child (none when null), releasing the one
+  // it replaces.
+  void SetSoleChild(std::shared_ptr<Element> child);
+
+  // Called once the element joined a tree that reaches a context, before its children.
   virtual void OnAttached() {}
   virtual void OnDetached() {}
-  // The application roots the tree it starts.
-  void AttachAsRoot(Application& application);
+  // A context roots the tree it starts; it detaches it before it goes.
+  void AttachAsRoot(const ResourceContext& context);
+  void DetachTree();
 
  private:
-  void Attach(Application& application);
+  void CheckAdoptable(const Element& child) const;
+  void RemoveChildAt(std::size_t index);
+  void Attach(const ResourceContext& context);
   void Detach();
 
   Element* parent_ = nullptr;
-  Application* application_ = nullptr;
+  const ResourceContext* context_ = nullptr;
+  std::vector<std::shared_ptr<Element>> children_;
   std::string elementId_;
   std::shared_ptr<NameScope> nameScope_;
 };

@@ -2,9 +2,7 @@
 
 namespace ui {
 
-const BindableProperty Image::Source =
-    BindableProperty::ObjectOf("Source", kType, ImageSource::kType);
-const BindableProperty Image::Fit =
-    BindableProperty::Enum("Fit", kType, EnumTraits<FitMode>::kInfo, 0);
+const Property<Image, ImageSource> Image::Source{"Source"};
+const Property<Image, FitMode> Image::Fit{"Fit", FitMode::Contain};
 
 }  // namespace ui

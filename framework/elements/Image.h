@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/elements/VisualElement.h"
+#include "framework/elements/View.h"
 
 namespace ui {
 
@@ -29,8 +29,8 @@ class Image : public View {
   UI_OBJECT(Image, View)
 
  public:
-  static const BindableProperty Source;
-  static const BindableProperty Fit;
+  static const Property<Image, ImageSource> Source;
+  static const Property<Image, FitMode> Fit;
 };
 
 }  // namespace ui

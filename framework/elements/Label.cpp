@@ -2,14 +2,10 @@
 
 namespace ui {
 
-const BindableProperty Label::Text{"Text", kType, PropertyKind::Text, std::string()};
-const BindableProperty Label::TextColor{"TextColor", kType, PropertyKind::Color};
-const BindableProperty Label::FontFamily{"FontFamily", kType, PropertyKind::Text, std::string()};
-const BindableProperty Label::FontSize{"FontSize", kType, PropertyKind::Double, 14.0};
-const BindableProperty Label::TextAlignment =
-    BindableProperty::Enum("TextAlignment", kType, EnumTraits<ui::TextAlignment>::kInfo, 0);
-
-const BindableProperty TextSpan::Text{"Text", kType, PropertyKind::Text, std::string()};
-const BindableProperty TextSpan::TextColor{"TextColor", kType, PropertyKind::Color};
+const Property<Label, std::string> Label::Text{"Text"};
+const Property<Label, Color> Label::TextColor{"TextColor"};
+const Property<Label, std::string> Label::FontFamily{"FontFamily"};
+const Property<Label, double> Label::FontSize{"FontSize", 14.0};
+const Property<Label, TextAlignment> Label::TextAlignment{"TextAlignment", ui::TextAlignment::Start};
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/elements/VisualElement.h"
+#include "framework/core/Color.h"
+#include "framework/elements/View.h"
 
 namespace ui {
 
@@ -12,20 +13,11 @@ class Label : public View {
   UI_OBJECT(Label, View)
 
  public:
-  static const BindableProperty Text;
-  static const BindableProperty TextColor;
-  static const BindableProperty FontFamily;
-  static const BindableProperty FontSize;
-  static const BindableProperty TextAlignment;
-};
-
-// A run of formatted text inside a label.
-class TextSpan : public Element {
-  UI_OBJECT(TextSpan, Element)
-
- public:
-  static const BindableProperty Text;
-  static const BindableProperty TextColor;
+  static const Property<Label, std::string> Text;
+  static const Property<Label, Color> TextColor;
+  static const Property<Label, std::string> FontFamily;
+  static const Property<Label, double> FontSize;
+  static const Property<Label, ui::TextAlignment> TextAlignment;
 };
 
 }  // namespace ui

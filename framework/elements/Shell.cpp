@@ -4,73 +4,47 @@
 
 namespace ui {
 
-const BindableProperty ShellContent::Title{"Title", kType, PropertyKind::Text, std::string()};
-const BindableProperty ShellContent::Template =
-    BindableProperty::ObjectOf("Template", kType, PageTemplate::kType);
-
-const BindableProperty Shell::MenuMode =
-    BindableProperty::Enum("MenuMode", kType, EnumTraits<ui::MenuMode>::kInfo, 1);
-const BindableProperty Shell::Items =
-    BindableProperty::ObjectOf("Items", kType, ShellItemCollection::kType);
-const BindableProperty Shell::ChromeBackgroundColor{"ChromeBackgroundColor", kType,
-                                                    PropertyKind::Color};
-const BindableProperty Shell::ChromeForegroundColor{"ChromeForegroundColor", kType,
-                                                    PropertyKind::Color};
-const BindableProperty Shell::TitleColor{"TitleColor", kType, PropertyKind::Color};
-const BindableProperty Shell::DisabledColor{"DisabledColor", kType, PropertyKind::Color};
-const BindableProperty Shell::UnselectedColor{"UnselectedColor", kType, PropertyKind::Color};
-const BindableProperty Shell::NavBarHasShadow{"NavBarHasShadow", kType, PropertyKind::Bool, true};
-const BindableProperty Shell::TabBarBackgroundColor{"TabBarBackgroundColor", kType,
-                                                    PropertyKind::Color};
-const BindableProperty Shell::TabBarForegroundColor{"TabBarForegroundColor", kType,
-                                                    PropertyKind::Color};
-const BindableProperty Shell::TabBarTitleColor{"TabBarTitleColor", kType, PropertyKind::Color};
-const BindableProperty Shell::TabBarUnselectedColor{"TabBarUnselectedColor", kType,
-                                                    PropertyKind::Color};
-
-PageTemplate::PageTemplate(const TypeInfo& pageType) : pageType_(&pageType) {
-  if (!pageType.IsA(Page::kType) || pageType.create == nullptr) {
-    throw PropertyError(std::string(pageType.name) + " is not a page type that can be created");
-  }
-}
-
-std::shared_ptr<Page> PageTemplate::CreatePage() const {
-  return std::static_pointer_cast<Page>(pageType_->create());
-}
-
-const std::shared_ptr<Page>& ShellContent::GetOrCreatePage() {
-  if (!page_) {
-    if (auto pageTemplate = GetValue(Template).As<PageTemplate>()) {
-      page_ = pageTemplate->CreatePage();
-      Adopt(*page_);
-    }
-  }
-  return page_;
-}
-
-std::shared_ptr<ShellItem> ShellItem::FromContent(std::shared_ptr<ShellContent> content) {
-  auto item = std::make_shared<ShellItem>();
-  item->content_ = std::move(content);
-  item->Adopt(*item->content_);
-  return item;
-}
+const Property<Shell, MenuMode> Shell::MenuMode{"MenuMode", ui::MenuMode::Overlay};
+const Property<Shell, ShellItemCollection> Shell::Items{"Items"};
+const Property<Shell, Color> Shell::ChromeBackgroundColor{"ChromeBackgroundColor"};
+const Property<Shell, Color> Shell::ChromeForegroundColor{"ChromeForegroundColor"};
+const Property<Shell, Color> Shell::TitleColor{"TitleColor"};
+const Property<Shell, Color> Shell::DisabledColor{"DisabledColor"};
+const Property<Shell, Color> Shell::UnselectedColor{"UnselectedColor"};
+const Property<Shell, bool> Shell::NavBarHasShadow{"NavBarHasShadow", true};
+const Property<Shell, Color> Shell::TabBarBackgroundColor{"TabBarBackgroundColor"};
+const Property<Shell, Color> Shell::TabBarForegroundColor{"TabBarForegroundColor"};
+const Property<Shell, Color> Shell::TabBarTitleColor{"TabBarTitleColor"};
+const Property<Shell, Color> Shell::TabBarUnselectedColor{"TabBarUnselectedColor"};
 
 void ShellItemCollection::Add(std::shared_ptr<ShellItem> item) {
-  owner_.Adopt(*item);
-  items_.push_back(std::move(item));
+  if (owner_ == nullptr) throw PropertyError("the shell these items belonged to is gone");
+  owner_->AppendChild(std::move(item));
 }
 
-Shell::Shell() : items_(std::make_shared<ShellItemCollection>(*this)) {
+std::size_t ShellItemCollection::Count() const {
+  return owner_ != nullptr ? owner_->ChildCount() : 0;
+}
+
+std::shared_ptr<ShellItem> ShellItemCollection::operator[](std::size_t i) const {
+  return owner_ != nullptr ? owner_->ChildAs<ShellItem>(i) : nullptr;
+}
+
+Shell::Shell() : items_(std::make_shared<ShellItemCollection>(this)) {
   SetValue(Items, items_);
 }
 
-ShellContent* Shell::CurrentContent() const {
-  return items_->Count() > 0 ? (*items_)[0]->Content().get() : nullptr;
+Shell::~Shell() {
+  items_->owner_ = nullptr;
+}
+
+std::shared_ptr<ShellContent> Shell::CurrentContent() const {
+  return ChildCount() > 0 ? ChildAs<ShellItem>(0)->Content() : nullptr;
 }
 
 std::shared_ptr<Page> Shell::ShowCurrentPage() {
-  ShellContent* content = CurrentContent();
-  return content != nullptr ? content->GetOrCreatePage() : nullptr;
+  auto content = CurrentContent();
+  return content ? content->GetOrCreatePage() : nullptr;
 }
 
 }  // namespace ui

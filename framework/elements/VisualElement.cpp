@@ -3,23 +3,16 @@
 #include <algorithm>
 
 #include "framework/core/Errors.h"
-#include "framework/hosting/Application.h"
 
 namespace ui {
 
-const BindableProperty VisualElement::BackgroundColor{"BackgroundColor", kType,
-                                                      PropertyKind::Color};
-const BindableProperty VisualElement::MinimumHeight{"MinimumHeight", kType, PropertyKind::Double,
-                                                    -1.0};
-const BindableProperty VisualElement::MinimumWidth{"MinimumWidth", kType, PropertyKind::Double,
-                                                   -1.0};
-const BindableProperty VisualElement::Height{"Height", kType, PropertyKind::Double, -1.0};
-const BindableProperty VisualElement::Opacity{"Opacity", kType, PropertyKind::Double, 1.0};
-const BindableProperty VisualElement::IsEnabled{"IsEnabled", kType, PropertyKind::Bool, true};
-const BindableProperty VisualElement::VisualStates =
-    BindableProperty::ObjectOf("VisualStates", kType, VisualStateGroupList::kType);
-const BindableProperty View::HorizontalPlacement{"HorizontalPlacement", kType,
-                                                 PropertyKind::Placement, Placement::Fill};
+const Property<VisualElement, Color> VisualElement::BackgroundColor{"BackgroundColor"};
+const Property<VisualElement, double> VisualElement::MinimumHeight{"MinimumHeight", -1.0};
+const Property<VisualElement, double> VisualElement::MinimumWidth{"MinimumWidth", -1.0};
+const Property<VisualElement, double> VisualElement::Height{"Height", -1.0};
+const Property<VisualElement, double> VisualElement::Opacity{"Opacity", 1.0};
+const Property<VisualElement, bool> VisualElement::IsEnabled{"IsEnabled", true};
+const Property<VisualElement, VisualStateGroupList, Element> VisualElement::VisualStates{"VisualStates"};
 
 void VisualElement::SetStyle(std::shared_ptr<Style> style) {
   if (style && !Type().IsA(style->TargetType())) {
@@ -52,12 +45,11 @@ void VisualElement::RemoveStyle(const std::shared_ptr<Style>& style, ValueLayer 
 }
 
 void VisualElement::OnAttached() {
-  const auto& resources = GetApplication()->Resources();
-  if (resources) {
+  if (const ResourceDictionary* resources = Context()->RootResources()) {
     // The style of the element's own type, else the nearest base type whose style says it
     // applies to derived types.
     for (const TypeInfo* type = &Type(); type != nullptr; type = type->base) {
-      auto style = resources->FindImplicitStyle(*type);
+      auto style = FindImplicitStyle(*resources, *type);
       if (style && (type == &Type() || style->AppliesToDerivedTypes())) {
         implicitStyle_ = std::move(style);
         break;
@@ -85,7 +77,7 @@ void VisualElement::OnPropertyChanged(const BindableProperty& property) {
 }
 
 std::string_view VisualElement::DesiredState() const {
-  if (!Get<bool>(IsEnabled)) return states::kDisabled;
+  if (!Get(IsEnabled)) return states::kDisabled;
   return pointerOver_ ? states::kPointerOver : states::kNormal;
 }
 
@@ -96,7 +88,7 @@ void VisualElement::UpdateVisualState() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{updatingState_};
-  const auto groups = GetStoredValue(VisualStates).As<VisualStateGroupList>();
+  const auto groups = Get(VisualStates);
   const std::string_view wanted = DesiredState();
 
   std::vector<const Setter*> setters;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/Color.h"
 #include "framework/elements/Element.h"
 #include "framework/styling/Style.h"
 #include "framework/styling/VisualStates.h"
@@ -20,13 +21,15 @@ class VisualElement : public Element {
                                   nullptr,         kMembers,        1};
   const TypeInfo& Type() const override { return kType; }
 
-  static const BindableProperty BackgroundColor;
-  static const BindableProperty MinimumHeight;
-  static const BindableProperty MinimumWidth;
-  static const BindableProperty Height;
-  static const BindableProperty Opacity;
-  static const BindableProperty IsEnabled;
-  static const BindableProperty VisualStates;
+  static const Property<VisualElement, Color> BackgroundColor;
+  static const Property<VisualElement, double> MinimumHeight;
+  static const Property<VisualElement, double> MinimumWidth;
+  static const Property<VisualElement, double> Height;
+  static const Property<VisualElement, double> Opacity;
+  static const Property<VisualElement, bool> IsEnabled;
+  // Any element may carry visual states (a search panel does); visual elements move between
+  // them.
+  static const Property<VisualElement, VisualStateGroupList, Element> VisualStates;
 
   // The explicit style; it outranks the implicit one where both set a property. Throws
   // PropertyError when this element is not of the style's target type.
@@ -59,14 +62,6 @@ class VisualElement : public Element {
   std::string currentState_;
   bool pointerOver_ = false;
   bool updatingState_ = false;
-};
-
-// A visual element that takes part in layout.
-class View : public VisualElement {
-  UI_OBJECT(View, VisualElement)
-
- public:
-  static const BindableProperty HorizontalPlacement;
 };
 
 }  // namespace ui

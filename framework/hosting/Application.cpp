@@ -1,34 +1,28 @@
 #include "framework/hosting/Application.h"
 
 namespace ui {
-namespace {
-Application* gCurrent = nullptr;
-}
 
 Application::Application() {
-  gCurrent = this;
   AttachAsRoot(*this);
 }
 
 Application::~Application() {
-  if (gCurrent == this) gCurrent = nullptr;
+  // Pages kept beyond the application stop resolving against it.
+  DetachTree();
 }
 
 Application* Application::Current() {
-  return gCurrent;
+  // Every resource context of this framework is an application.
+  return const_cast<Application*>(dynamic_cast<const Application*>(ResourceContext::Ambient()));
 }
 
 void Application::SetResources(std::shared_ptr<ResourceDictionary> resources) {
   resources_ = std::move(resources);
 }
 
-void Application::SetMainPage(std::shared_ptr<Page> page) {
-  ReplaceChild(mainPage_, std::move(page));
-}
-
 void Application::SetAppearance(Appearance appearance) {
-  if (appearance == CurrentAppearance()) return;
-  SetCurrentAppearance(appearance);
+  if (appearance == appearance_) return;
+  appearance_ = appearance;
   PropagateAppearanceChange();
 }
 

@@ -36,8 +36,7 @@ bool ApplicationDelegate::DidFinishLaunching() {
   application_ = frameworkApp_->CreateApplication();
   window_ = std::make_shared<Window>(application_);
   window_->Activate();
-  if (Platform* platform = Platform::Current())
-    platform->ShowWindow(*window_, frameworkApp_->Fonts());
+  if (platform_ != nullptr) platform_->ShowWindow(*window_, frameworkApp_->Fonts());
   state_ = ApplicationState::Inactive;
   return true;
 }

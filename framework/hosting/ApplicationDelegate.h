@@ -27,6 +27,8 @@ enum class FetchResult { NewData, NoData, Failed };
 
 std::string_view LifecycleEventName(LifecycleEvent event);
 
+class Platform;
+
 // Receives the platform's application events. An application derives from it and answers one
 // question, the creation hook: which framework application to run. The base class does the
 // rest: on launch it creates the application object and its window and shows it.
@@ -61,6 +63,8 @@ class ApplicationDelegate : public Object {
   const std::shared_ptr<FrameworkApp>& GetFrameworkApp() const { return frameworkApp_; }
   const std::shared_ptr<Application>& GetApplication() const { return application_; }
   const std::shared_ptr<Window>& GetWindow() const { return window_; }
+  // The platform that shows this delegate's window; set before its main loop starts.
+  void SetPlatform(Platform* platform) { platform_ = platform; }
   void SetWindow(std::shared_ptr<Window> window) { window_ = std::move(window); }
 
   // Told of every event after its handler ran; for the platform's and tests' eyes.
@@ -74,6 +78,7 @@ class ApplicationDelegate : public Object {
   }
 
   ApplicationState state_ = ApplicationState::NotRunning;
+  Platform* platform_ = nullptr;
   std::shared_ptr<FrameworkApp> frameworkApp_;
   std::shared_ptr<Application> application_;
   std::shared_ptr<Window> window_;

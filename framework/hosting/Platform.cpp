@@ -1,24 +1,32 @@
 #include "framework/hosting/Platform.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "framework/hosting/ClassRegistry.h"
 
 namespace ui {
 namespace {
-Platform* gPlatform = nullptr;
+// Installed platforms, oldest first; the newest is current.
+std::vector<Platform*>& Installed() {
+  static std::vector<Platform*> installed;
+  return installed;
 }
+}  // namespace
 
 Platform::Platform() {
-  gPlatform = this;
+  Installed().push_back(this);
 }
 
 Platform::~Platform() {
-  if (gPlatform == this) gPlatform = nullptr;
+  auto& installed = Installed();
+  installed.erase(std::find(installed.begin(), installed.end(), this));
 }
 
 Platform* Platform::Current() {
-  return gPlatform;
+  const auto& installed = Installed();
+  return installed.empty() ? nullptr : installed.back();
 }
 
 int ApplicationMain(std::span<const std::string> args, const char* principalClass,
@@ -30,8 +38,9 @@ int ApplicationMain(std::span<const std::string> args, const char* principalClas
     throw std::logic_error("no application delegate class named '" + std::string(delegateClass) +
                            "'");
   }
-  return platform->Run(args, principalClass,
-                       std::static_pointer_cast<ApplicationDelegate>(type->create()));
+  auto delegate = std::static_pointer_cast<ApplicationDelegate>(type->create());
+  delegate->SetPlatform(platform);
+  return platform->Run(args, principalClass, std::move(delegate));
 }
 
 int ApplicationMain(std::span<const std::string> args, const char* principalClass,

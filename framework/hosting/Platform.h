@@ -10,8 +10,8 @@
 
 namespace ui {
 
-// What the framework needs from the system it runs on. One platform is installed at a time;
-// constructing one installs it, destroying it uninstalls it.
+// What the framework needs from the system it runs on. Like the system itself, it is one per
+// process: constructing one installs it (the newest wins), destroying it uninstalls it.
 class Platform {
  public:
   Platform();
@@ -27,6 +27,9 @@ class Platform {
                   std::shared_ptr<ApplicationDelegate> delegate) = 0;
   // Makes `window` visible, with the application's bundled fonts available.
   virtual void ShowWindow(Window& window, const FontCollection& fonts) = 0;
+  // Hands a short notice to the user's screen reader.
+  virtual void Announce(std::string_view text) = 0;
+
 };
 
 // Creates the delegate class registered under `delegateClass` and runs the installed

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace ui {
 
-// Speaks short notices to users of assistive technology. The platform installs the sink.
+// Speaks short notices to users of assistive technology, through the platform the
+// application runs on.
 class ScreenReader {
  public:
-  using Sink = std::function<void(std::string_view text)>;
-
+  // Hands `text` to the running platform; nothing happens without one.
   static void Announce(std::string_view text);
-  // Installs the platform's sink and returns the one it replaces.
-  static Sink SetSink(Sink sink);
 };
 
 }  // namespace ui

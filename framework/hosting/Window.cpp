@@ -11,8 +11,8 @@ void Window::Activate() {
 Page* Window::VisiblePage() const {
   Page* root = RootPage().get();
   if (auto* shell = dynamic_cast<Shell*>(root)) {
-    ShellContent* content = shell->CurrentContent();
-    return content != nullptr ? content->RealizedPage().get() : nullptr;
+    auto content = shell->CurrentContent();
+    return content ? content->RealizedPage().get() : nullptr;
   }
   return root;
 }

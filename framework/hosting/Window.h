@@ -13,7 +13,7 @@ class Window {
       : application_(std::move(application)) {}
 
   Application& GetApplication() const { return *application_; }
-  const std::shared_ptr<Page>& RootPage() const { return application_->MainPage(); }
+  std::shared_ptr<Page> RootPage() const { return application_->MainPage(); }
   // Shows the root page; a shell shows its current content, creating that page now.
   void Activate();
   // The page the user sees: the shell's current page, or the root page itself.

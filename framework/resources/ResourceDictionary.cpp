@@ -1,6 +1,5 @@
 #include "framework/resources/ResourceDictionary.h"
 
-#include "framework/styling/Style.h"
 
 namespace ui {
 
@@ -22,13 +21,12 @@ void ResourceDictionary::Add(std::string_view key, Value value) {
   IndexLast();
 }
 
-void ResourceDictionary::Add(std::shared_ptr<Style> style) {
-  const TypeInfo& type = style->TargetType();
+void ResourceDictionary::AddImplicit(const TypeInfo& type, Value value) {
   if (FindOwnImplicit(type) != nullptr) {
     throw ResourceError("an implicit style for " + std::string(type.name) +
                         " is already in the dictionary");
   }
-  entries_.push_back(Entry{std::string(), &type, Value(std::move(style)), HashType(type)});
+  entries_.push_back(Entry{std::string(), &type, std::move(value), HashType(type)});
   IndexLast();
 }
 
@@ -104,11 +102,6 @@ const Value* ResourceDictionary::Find(std::string_view key, std::size_t hash) co
 
 const Value* ResourceDictionary::FindImplicit(const TypeInfo& type) const {
   return Search([&](const ResourceDictionary& d) { return d.FindOwnImplicit(type); });
-}
-
-std::shared_ptr<Style> ResourceDictionary::FindImplicitStyle(const TypeInfo& type) const {
-  const Value* found = FindImplicit(type);
-  return found != nullptr ? found->As<Style>() : nullptr;
 }
 
 void ResourceDictionary::SetAndLoadSource(const Uri& uri, std::string_view resourcePath,

@@ -14,11 +14,10 @@
 
 namespace ui {
 
-class Style;
-
 // Resources under text keys, kept in insertion order. Look-ups search the dictionary's own
 // entries, then the dictionary loaded from its source, then the merged dictionaries, the last
-// merged first. Implicit styles are filed under their target type instead of a text key.
+// merged first. Implicit entries (the styles that dress every element of a type) are filed
+// under their target type instead of a text key.
 //
 // Entries sit in one flat array with their keys' hashes; past a few entries an open-addressing
 // index of entry numbers finds them without a scan. No node per entry, no key copied twice.
@@ -36,9 +35,9 @@ class ResourceDictionary : public Object {
 
   // Throws ResourceError when the key is already present; nothing is replaced.
   void Add(std::string_view key, Value value);
-  // Files `style` under its target type, for elements of that type to pick up. Throws
-  // ResourceError when the dictionary already holds an implicit style for that type.
-  void Add(std::shared_ptr<Style> style);
+  // Files `value` under `type`, for elements of that type to pick up. Throws ResourceError
+  // when the dictionary already holds an implicit entry for that type.
+  void AddImplicit(const TypeInfo& type, Value value);
   void Reserve(std::size_t entries);
 
   // Searches the whole dictionary as described above; null when the key is found nowhere.
@@ -48,8 +47,8 @@ class ResourceDictionary : public Object {
   const Value* TryGetValue(std::string_view key, std::size_t hash) const { return Find(key, hash); }
   static std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
   bool ContainsKey(std::string_view key) const { return TryGetValue(key) != nullptr; }
-  // The implicit style of exactly this type, wherever in the dictionary it is.
-  std::shared_ptr<Style> FindImplicitStyle(const TypeInfo& type) const;
+  // The implicit entry of exactly this type, wherever in the dictionary it is, or null.
+  const Value* FindImplicit(const TypeInfo& type) const;
 
   // Own entries only, in insertion order.
   std::size_t Count() const { return entries_.size(); }
@@ -70,7 +69,6 @@ class ResourceDictionary : public Object {
 
  private:
   const Value* Find(std::string_view key, std::size_t hash) const;
-  const Value* FindImplicit(const TypeInfo& type) const;
   const Value* FindOwn(std::string_view key, std::size_t hash) const;
   const Value* FindOwnImplicit(const TypeInfo& type) const;
   // Own entries, then the loaded source, then the merged dictionaries, last merged first.

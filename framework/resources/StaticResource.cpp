@@ -1,6 +1,6 @@
 #include "framework/resources/StaticResource.h"
 
-#include "framework/hosting/Application.h"
+#include "framework/resources/ResourceContext.h"
 #include "framework/resources/ResourceDictionary.h"
 
 namespace ui {
@@ -29,8 +29,8 @@ Value ResourceLookup::ProvideValue(const ServiceContext& services) const {
       if (const Value* found = resources->TryGetValue(key_, hash)) return *found;
     }
   }
-  if (const Application* app = Application::Current()) {
-    if (const ResourceDictionary* resources = app->Resources().get()) {
+  if (const ResourceContext* context = ResourceContext::Ambient()) {
+    if (const ResourceDictionary* resources = context->RootResources()) {
       if (const Value* found = resources->TryGetValue(key_, hash)) return *found;
     }
   }

@@ -131,7 +131,7 @@ class ResourceLookup final : public ValueProvider {
   std::string_view Key() const { return key_; }
 
   // Searches the parent chain innermost first (every member that holds resources), then the
-  // current application's resources. Throws ResourceError with the reference's position when
+  // resources of the application being built or run (the ambient resource context). Throws ResourceError with the reference's position when
   // the key is found nowhere.
   Value ProvideValue(const ServiceContext& services) const override;
 

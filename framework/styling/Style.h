@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ObjectList.h"
+#include "framework/resources/ResourceDictionary.h"
 #include "framework/styling/Setter.h"
 
 namespace ui {
@@ -24,5 +25,12 @@ class Style final : public Object {
   ObjectList<Setter> setters_;
   bool appliesToDerivedTypes_ = false;
 };
+
+// Files `style` in `dictionary` under its target type. Throws ResourceError when the
+// dictionary already holds an implicit style for that type.
+void AddImplicitStyle(ResourceDictionary& dictionary, std::shared_ptr<Style> style);
+// The implicit style of exactly `type`, wherever in `dictionary` it is, or null.
+std::shared_ptr<Style> FindImplicitStyle(const ResourceDictionary& dictionary,
+                                         const TypeInfo& type);
 
 }  // namespace ui

@@ -28,7 +28,7 @@ struct BuiltState {
 };
 
 struct BuiltGroupList {
-  const GroupListRow* row = nullptr;
+  const SetterValue* row = nullptr;
   std::shared_ptr<VisualStateGroup> group;
   std::shared_ptr<VisualStateGroupList> list;
   std::span<BuiltState> states;
@@ -47,8 +47,8 @@ struct Enclosure {
 
 class Builder {
  public:
-  Builder(ResourceDictionary& sheet, const StyleSheetTables& tables, const CodeModule& module)
-      : sheet_(sheet), tables_(tables), module_(module) {}
+  Builder(ResourceDictionary& sheet, std::span<const StyleRow> styles, const CodeModule& module)
+      : sheet_(sheet), styles_(styles), module_(module) {}
 
   void Run() {
     Create();
@@ -57,33 +57,26 @@ class Builder {
   }
 
  private:
-  std::size_t CountLookups() const {
-    std::size_t n = 0;
-    for (const auto* table : {&tables_.setters, &tables_.stateSetters}) {
-      n += 2 * CountSource(*table, ValueSource::Pair) + CountSource(*table, ValueSource::Lookup);
-    }
-    return n;
-  }
-
   // Phase 1: every object, children before their parents, in declaration order.
   void Create() {
-    lookups_ = std::make_unique<ResourceLookup[]>(CountLookups());
-    setters_.resize(tables_.setters.size());
-    stateSetters_.resize(tables_.stateSetters.size());
-    states_.resize(tables_.states.size());
-    lists_.resize(tables_.groupLists.size());
-    styles_.reserve(tables_.styles.size());
+    const SheetCounts counts = Count(styles_);
+    lookups_ = std::make_unique<ResourceLookup[]>(2 * counts.pairs + counts.lookups);
+    setters_.resize(counts.setters);
+    stateSetters_.resize(counts.stateSetters);
+    states_.resize(counts.states);
+    lists_.resize(counts.groupLists);
+    built_.reserve(styles_.size());
 
     std::size_t next = 0;
-    for (const StyleRow& style : tables_.styles) {
-      for (std::size_t i = 0; i < style.setters; ++i, ++next) {
-        BuiltSetter& built = setters_[next];
-        built.row = &tables_.setters[next];
-        if (built.row->value.source == ValueSource::States) CreateGroupList();
+    for (const StyleRow& style : styles_) {
+      for (const SetterRow& row : style.Setters()) {
+        BuiltSetter& built = setters_[next++];
+        built.row = &row;
+        if (row.value.source == ValueSource::States) CreateGroupList(row.value);
         CreateSetter(built);
       }
-      styles_.push_back(std::make_shared<Style>(*style.target));
-      styles_.back()->Setters().Reserve(style.setters);
+      built_.push_back(std::make_shared<Style>(*style.target));
+      built_.back()->Setters().Reserve(style.setterCount);
     }
   }
 
@@ -103,16 +96,20 @@ class Builder {
     built.setter = std::make_shared<Setter>();
   }
 
-  void CreateGroupList() {
-    BuiltGroupList& list = lists_[listCount_];
-    list.row = &tables_.groupLists[listCount_++];
-    list.states = std::span(states_).subspan(stateCount_, list.row->states);
-    for (BuiltState& state : list.states) {
-      state.row = &tables_.states[stateCount_++];
-      state.setters = std::span(stateSetters_).subspan(stateSetterCount_, state.row->setters);
-      for (BuiltSetter& setter : state.setters) {
-        setter.row = &tables_.stateSetters[stateSetterCount_++];
-        CreateSetter(setter);
+  void CreateGroupList(const SetterValue& value) {
+    BuiltGroupList& list = lists_[listCount_++];
+    list.row = &value;
+    list.states = std::span(states_).subspan(stateCount_, value.stateCount);
+    stateCount_ += value.stateCount;
+    for (std::size_t s = 0; s < value.stateCount; ++s) {
+      BuiltState& state = list.states[s];
+      state.row = &value.states[s];
+      state.setters =
+          std::span(stateSetters_).subspan(stateSetterCount_, state.row->setterCount);
+      stateSetterCount_ += state.row->setterCount;
+      for (std::size_t i = 0; i < state.setters.size(); ++i) {
+        state.setters[i].row = &state.row->setters[i];
+        CreateSetter(state.setters[i]);
       }
       state.state = std::make_shared<VisualState>();
       state.state->Setters().Reserve(state.setters.size());
@@ -136,7 +133,7 @@ class Builder {
       BuiltGroupList& built = lists_[list++];
       built.scope = &scopes_[next++];
       built.scope->Reserve(1 + built.states.size());
-      built.scope->RegisterName(built.row->group, built.group);
+      built.scope->RegisterName(built.row->light, built.group);
       for (const BuiltState& state : built.states) {
         built.scope->RegisterName(state.row->name, state.state);
       }
@@ -146,14 +143,14 @@ class Builder {
   // Phase 3: values in declaration order; each style joins the sheet right after its last
   // setter.
   void Assign() {
-    sheet_.Reserve(sheet_.Count() + tables_.styles.size());
+    sheet_.Reserve(sheet_.Count() + styles_.size());
     std::size_t next = 0;
     std::size_t list = 0;
-    for (std::size_t s = 0; s < tables_.styles.size(); ++s) {
-      const StyleRow& row = tables_.styles[s];
-      Style& style = *styles_[s];
+    for (std::size_t s = 0; s < styles_.size(); ++s) {
+      const StyleRow& row = styles_[s];
+      Style& style = *built_[s];
       if (row.appliesToDerived) style.SetAppliesToDerivedTypes(true);
-      for (std::size_t i = 0; i < row.setters; ++i, ++next) {
+      for (std::size_t i = 0; i < row.setterCount; ++i, ++next) {
         BuiltSetter& built = setters_[next];
         built.setter->SetProperty(*built.row->property);
         if (built.row->value.source == ValueSource::States) {
@@ -170,16 +167,16 @@ class Builder {
         style.Setters().Add(built.setter);
       }
       if (row.key.empty()) {
-        sheet_.Add(styles_[s]);
+        AddImplicitStyle(sheet_, built_[s]);
       } else {
-        sheet_.Add(row.key, Value(styles_[s]));
+        sheet_.Add(row.key, Value(built_[s]));
       }
     }
   }
 
   void AssignGroupList(BuiltGroupList& built, BuiltSetter& styleSetter, Style& style,
                        NameScope& styleSetterScope) {
-    built.group->SetName(built.row->group);
+    built.group->SetName(built.row->light);
     for (BuiltState& state : built.states) {
       state.state->SetName(state.row->name);
       for (BuiltSetter& setter : state.setters) {
@@ -283,7 +280,7 @@ class Builder {
   }
 
   ResourceDictionary& sheet_;
-  const StyleSheetTables& tables_;
+  std::span<const StyleRow> styles_;
   const CodeModule& module_;
 
   std::unique_ptr<ResourceLookup[]> lookups_;
@@ -292,7 +289,7 @@ class Builder {
   std::vector<BuiltSetter> stateSetters_;
   std::vector<BuiltState> states_;
   std::vector<BuiltGroupList> lists_;
-  std::vector<std::shared_ptr<Style>> styles_;
+  std::vector<std::shared_ptr<Style>> built_;
   std::size_t listCount_ = 0, stateCount_ = 0, stateSetterCount_ = 0;
 
   std::unique_ptr<NameScope[]> scopes_;
@@ -302,9 +299,9 @@ class Builder {
 
 }  // namespace
 
-void BuildStyleSheet(ResourceDictionary& sheet, const StyleSheetTables& tables,
+void BuildStyleSheet(ResourceDictionary& sheet, std::span<const StyleRow> styles,
                      const CodeModule& module) {
-  Builder(sheet, tables, module).Run();
+  Builder(sheet, styles, module).Run();
 }
 
 }  // namespace ui::sheet

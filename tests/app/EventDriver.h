@@ -10,7 +10,8 @@
 #include "framework/core/Color.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
-#include "framework/elements/Layouts.h"
+#include "framework/elements/ScrollView.h"
+#include "framework/elements/VerticalStack.h"
 #include "framework/elements/Shell.h"
 #include "tests/app/LaunchedApp.h"
 
@@ -99,9 +100,9 @@ inline void Drive(std::uint64_t seed, std::int64_t steps, std::int32_t startCoun
   ui::Button& button = launched.Counter();
   auto* scroll = dynamic_cast<ui::ScrollView*>(page.GetContent().get());
   auto* stack = dynamic_cast<ui::VerticalStack*>(scroll->GetContent().get());
-  auto* heading = dynamic_cast<ui::Label*>(stack->Children()[1].get());
-  auto* subheading = dynamic_cast<ui::Label*>(stack->Children()[2].get());
-  auto* picture = dynamic_cast<ui::Image*>(stack->Children()[0].get());
+  auto* heading = dynamic_cast<ui::Label*>(stack->ChildAt(1));
+  auto* subheading = dynamic_cast<ui::Label*>(stack->ChildAt(2));
+  auto* picture = dynamic_cast<ui::Image*>(stack->ChildAt(0));
   ui::Element& shell = *platform.App().MainPage();
 
   Model model;
@@ -194,9 +195,9 @@ inline void Drive(std::uint64_t seed, std::int64_t steps, std::int32_t startCoun
     if (Hex(*subheading, ui::Label::TextColor) != model.Heading()) return fail("subheading");
     if (Hex(page, ui::VisualElement::BackgroundColor) != model.Page()) return fail("page colour");
     if (Hex(shell, ui::Shell::ChromeBackgroundColor) != model.Page()) return fail("bar colour");
-    if (heading->Get<std::string>(ui::Label::Text) != WelcomePage::kHeading ||
-        subheading->Get<std::string>(ui::Label::Text) != WelcomePage::kSubheading ||
-        picture->Get<double>(ui::VisualElement::Height) != 185.0 || stack->Children().size() != 4) {
+    if (heading->Get(ui::Label::Text) != WelcomePage::kHeading ||
+        subheading->Get(ui::Label::Text) != WelcomePage::kSubheading ||
+        picture->Get(ui::VisualElement::Height) != 185.0 || stack->ChildCount() != 4) {
       return fail("the rest of the page changed");
     }
     // Drop old notices so that a long run does not grow its own record.

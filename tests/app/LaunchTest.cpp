@@ -3,7 +3,7 @@
 #include "app/AppComposer.h"
 #include "app/AppDelegate.h"
 #include "app/AppRoot.h"
-#include "app/Fonts.h"
+#include "resources/Fonts.h"
 #include "app/RootShell.h"
 #include "framework/elements/Shell.h"
 #include "framework/hosting/ClassRegistry.h"
@@ -36,10 +36,10 @@ TEST(Launch, FromTheEntryPointToARealisedWelcomePageInsideTheShell) {
   auto* shell = dynamic_cast<RootShell*>(app.MainPage().get());
   ASSERT_NE(shell, nullptr);
   ASSERT_EQ(shell->GetItems().Count(), 1u);
-  ui::ShellContent* content = shell->CurrentContent();
+  auto content = shell->CurrentContent();
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(content->RealizedPage().get(), &launched.Page());
-  EXPECT_EQ(launched.Page().Parent(), content);
+  EXPECT_EQ(launched.Page().Parent(), content.get());
   EXPECT_TRUE(launched.Page().IsAttached());
 }
 
@@ -93,8 +93,8 @@ TEST(AppRootResources, PaletteThenStyleSheetMergedIntoOneEmptyDictionary) {
   EXPECT_TRUE(dynamic_cast<StyleResources*>(styleHolder->LoadedDictionary().get()));
 
   // Entries are found through their holders.
-  EXPECT_EQ(resources->TryGetValue(palette::PaletteColor01),
-            paletteHolder->TryGetValue(palette::PaletteColor01));
+  EXPECT_EQ(resources->TryGetValue(palette::Iris),
+            paletteHolder->TryGetValue(palette::Iris));
   EXPECT_EQ(resources->TryGetValue(HeadingStyle), styleHolder->TryGetValue(HeadingStyle));
   EXPECT_NE(app.GetNameScope(), nullptr);
 }
@@ -113,7 +113,7 @@ TEST(Shell, BuildingTheShellCreatesNoPage) {
   testing::ThemedApplication themed;
   RootShell shell;
   ASSERT_EQ(shell.GetItems().Count(), 1u);
-  ui::ShellContent* content = shell.CurrentContent();
+  auto content = shell.CurrentContent();
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(content->RealizedPage(), nullptr);
   EXPECT_EQ(shell.GetValue(ui::Shell::MenuMode), ui::Value(ui::MenuMode::Disabled));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/AppEntry.h"
-#include "framework/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
 
@@ -24,9 +24,7 @@ struct LaunchedApp {
   int exitStatus;
 
   explicit LaunchedApp(const std::vector<std::string>& args = {})
-      : exitStatus(AppEntry::Main(args)) {
-    ui::SetCurrentAppearance(ui::Appearance::Light);
-  }
+      : exitStatus(AppEntry::Main(args)) {}
 
   WelcomePage& Page() const {
     return dynamic_cast<WelcomePage&>(*platform.ShownWindow()->VisiblePage());

@@ -19,24 +19,24 @@ struct ColorCase {
 
 // The palette in the order it receives its colours.
 constexpr ColorCase kExpectedColors[] = {
-    {PaletteColor01, 0x512BD4}, {PaletteColor02, 0xAC99EA}, {PaletteColor03, 0x242424},
-    {PaletteColor04, 0xDFD8F7}, {PaletteColor05, 0x9880E5}, {PaletteColor06, 0x2B0B98},
-    {PaletteColor07, 0},        {PaletteColor08, 0},        {PaletteColor09, 0xD600AA},
-    {PaletteColor10, 0x190649}, {PaletteColor11, 0x1F1F1F}, {PaletteColor12, 0xE1E1E1},
-    {PaletteColor13, 0xC8C8C8}, {PaletteColor14, 0xACACAC}, {PaletteColor15, 0x919191},
-    {PaletteColor16, 0x6E6E6E}, {PaletteColor17, 0x404040}, {PaletteColor18, 0x212121},
-    {PaletteColor19, 0x141414},
+    {Iris, 0x512BD4}, {IrisHaze, 0xAC99EA}, {Graphite, 0x242424},
+    {LilacMist, 0xDFD8F7}, {Wisteria, 0x9880E5}, {Indigo, 0x2B0B98},
+    {Snow, 0},        {Ink, 0},        {Orchid, 0xD600AA},
+    {DeepNight, 0x190649}, {Soot, 0x1F1F1F}, {Mist, 0xE1E1E1},
+    {Silver, 0xC8C8C8}, {Pewter, 0xACACAC}, {Slate, 0x919191},
+    {Steel, 0x6E6E6E}, {Iron, 0x404040}, {Carbon, 0x212121},
+    {Onyx, 0x141414},
 };
 
 // Each brush and the colour it names.
 constexpr std::pair<std::string_view, std::string_view> kExpectedBrushes[] = {
-    {PaletteBrush01, PaletteColor01}, {PaletteBrush02, PaletteColor04},
-    {PaletteBrush03, PaletteColor06}, {PaletteBrush04, PaletteColor07},
-    {PaletteBrush05, PaletteColor08}, {PaletteBrush06, PaletteColor12},
-    {PaletteBrush07, PaletteColor13}, {PaletteBrush08, PaletteColor14},
-    {PaletteBrush09, PaletteColor15}, {PaletteBrush10, PaletteColor16},
-    {PaletteBrush11, PaletteColor17}, {PaletteBrush12, PaletteColor18},
-    {PaletteBrush13, PaletteColor19},
+    {IrisFill, Iris}, {LilacMistFill, LilacMist},
+    {IndigoFill, Indigo}, {SnowFill, Snow},
+    {InkFill, Ink}, {MistFill, Mist},
+    {SilverFill, Silver}, {PewterFill, Pewter},
+    {SlateFill, Slate}, {SteelFill, Steel},
+    {IronFill, Iron}, {CarbonFill, Carbon},
+    {OnyxFill, Onyx},
 };
 
 TEST(Palette, BuiltAloneHoldsColoursThenBrushesInOrder) {
@@ -61,14 +61,14 @@ TEST(Palette, LiteralColoursRoundTripToTheirEightBitValues) {
     EXPECT_EQ(color->Red(), static_cast<float>((c.rgb >> 16) & 0xFF) / 255.0f);
     EXPECT_EQ(color->Alpha(), 1.0f);
   }
-  EXPECT_EQ(palette.TryGetValue(PaletteColor09)->As<ui::Color>()->Green(), 0.0f);
-  EXPECT_FLOAT_EQ(palette.TryGetValue(PaletteColor02)->As<ui::Color>()->Green(), 0.6f);
+  EXPECT_EQ(palette.TryGetValue(Orchid)->As<ui::Color>()->Green(), 0.0f);
+  EXPECT_FLOAT_EQ(palette.TryGetValue(IrisHaze)->As<ui::Color>()->Green(), 0.6f);
 }
 
 TEST(Palette, PredefinedEntriesAreTheFrameworksOwnObjects) {
   PaletteResources palette;
-  EXPECT_EQ(palette.TryGetValue(PaletteColor07)->RawObject(), ui::Colors::White.get());
-  EXPECT_EQ(palette.TryGetValue(PaletteColor08)->RawObject(), ui::Colors::Black.get());
+  EXPECT_EQ(palette.TryGetValue(Snow)->RawObject(), ui::Colors::White.get());
+  EXPECT_EQ(palette.TryGetValue(Ink)->RawObject(), ui::Colors::Black.get());
 }
 
 TEST(Palette, EachBrushPaintsTheVeryColourStoredUnderItsKey) {
@@ -79,16 +79,16 @@ TEST(Palette, EachBrushPaintsTheVeryColourStoredUnderItsKey) {
     ASSERT_TRUE(brush);
     EXPECT_EQ(brush->GetColor().get(), palette.TryGetValue(colorKey)->RawObject());
   }
-  EXPECT_EQ(palette.TryGetValue(PaletteBrush01)->As<ui::SolidColorBrush>()->GetColor()->ToHex(),
+  EXPECT_EQ(palette.TryGetValue(IrisFill)->As<ui::SolidColorBrush>()->GetColor()->ToHex(),
             "#512BD4");
-  EXPECT_EQ(palette.TryGetValue(PaletteBrush13)->As<ui::SolidColorBrush>()->GetColor()->ToHex(),
+  EXPECT_EQ(palette.TryGetValue(OnyxFill)->As<ui::SolidColorBrush>()->GetColor()->ToHex(),
             "#141414");
 }
 
 TEST(Palette, TwoPalettesShareOnlyThePredefinedColours) {
   PaletteResources a, b;
-  EXPECT_NE(a.TryGetValue(PaletteColor01)->RawObject(), b.TryGetValue(PaletteColor01)->RawObject());
-  EXPECT_EQ(a.TryGetValue(PaletteColor07)->RawObject(), b.TryGetValue(PaletteColor07)->RawObject());
+  EXPECT_NE(a.TryGetValue(Iris)->RawObject(), b.TryGetValue(Iris)->RawObject());
+  EXPECT_EQ(a.TryGetValue(Snow)->RawObject(), b.TryGetValue(Snow)->RawObject());
 }
 
 }  // namespace

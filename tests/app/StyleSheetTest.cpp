@@ -2,16 +2,19 @@
 
 #include <set>
 
-#include "app/Fonts.h"
+#include "resources/Fonts.h"
 #include "framework/core/Color.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/Image.h"
-#include "framework/elements/Indicators.h"
 #include "framework/elements/Label.h"
-#include "framework/elements/Layouts.h"
-#include "framework/elements/Lists.h"
+#include "framework/elements/Border.h"
+#include "framework/elements/BusyIndicator.h"
+#include "framework/elements/Frame.h"
+#include "framework/elements/ImageButton.h"
 #include "framework/elements/Shell.h"
-#include "framework/elements/Toggles.h"
+#include "framework/elements/Shadow.h"
+#include "framework/elements/Slider.h"
+#include "framework/elements/Switch.h"
 #include "framework/styling/LightDarkPair.h"
 #include "framework/styling/Style.h"
 #include "framework/styling/VisualStates.h"
@@ -25,7 +28,7 @@ using namespace palette;
 using testing::ThemedApplication;
 
 std::shared_ptr<ui::Style> Implicit(const ThemedApplication& t, const ui::TypeInfo& type) {
-  return t.sheet->FindImplicitStyle(type);
+  return ui::FindImplicitStyle(*t.sheet, type);
 }
 
 const ui::Value& SetterValue(const ui::Style& style, std::size_t index) {
@@ -67,7 +70,7 @@ TEST(StyleSheet, MissingColourInsideAVisualStateReportsThatStatesPosition) {
   auto resources = std::make_shared<ui::ResourceDictionary>();
   PaletteResources full;
   for (const auto& entry : full.Entries()) {
-    if (entry.key != PaletteColor15) resources->Add(entry.key, entry.value);
+    if (entry.key != Slate) resources->Add(entry.key, entry.value);
   }
   app.SetResources(resources);
   try {
@@ -75,7 +78,7 @@ TEST(StyleSheet, MissingColourInsideAVisualStateReportsThatStatesPosition) {
     FAIL() << "the sheet built without one of its colours";
   } catch (const ui::ResourceError& e) {
     EXPECT_EQ(e.Position(), ui::At(366, 59));
-    EXPECT_NE(std::string(e.what()).find(PaletteColor15), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find(Slate), std::string::npos);
   }
 }
 
@@ -117,8 +120,8 @@ TEST(StyleSheet, PairsHoldThePalettesColourObjectsAndFollowTheAppearance) {
   auto pair = SetterValue(*button, 0).As<ui::LightDarkPair>();
   ASSERT_TRUE(pair);
   EXPECT_TRUE(pair->HasLight() && pair->HasDark());
-  EXPECT_EQ(pair->Light().RawObject(), t.PaletteObject(PaletteColor07));
-  EXPECT_EQ(pair->Dark().RawObject(), t.PaletteObject(PaletteColor03));
+  EXPECT_EQ(pair->Light().RawObject(), t.PaletteObject(Snow));
+  EXPECT_EQ(pair->Dark().RawObject(), t.PaletteObject(Graphite));
   EXPECT_EQ(pair->ValueFor(ui::Appearance::Light).RawObject(), ui::Colors::White.get());
   EXPECT_EQ(pair->ValueFor(ui::Appearance::Dark).As<ui::Color>()->ToHex(), "#242424");
 
@@ -128,7 +131,7 @@ TEST(StyleSheet, PairsHoldThePalettesColourObjectsAndFollowTheAppearance) {
 
   // Single look-ups hold the colour itself.
   auto sw = Implicit(t, ui::Switch::kType);
-  EXPECT_EQ(SetterValue(*sw, 1).RawObject(), t.PaletteObject(PaletteColor07));
+  EXPECT_EQ(SetterValue(*sw, 1).RawObject(), t.PaletteObject(Snow));
 }
 
 TEST(StyleSheet, EqualNumbersKeepTheKindOfTheirProperty) {

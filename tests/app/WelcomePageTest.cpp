@@ -2,12 +2,13 @@
 
 #include <climits>
 
-#include "app/Fonts.h"
+#include "resources/Fonts.h"
 #include "framework/core/Color.h"
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
-#include "framework/elements/Layouts.h"
+#include "framework/elements/ScrollView.h"
+#include "framework/elements/VerticalStack.h"
 #include "framework/elements/Shell.h"
 #include "framework/styling/Style.h"
 #include "resources/PaletteKeys.h"
@@ -43,13 +44,12 @@ struct PageParts {
 PageParts Parts(const WelcomePage& page) {
   auto* scroll = dynamic_cast<ui::ScrollView*>(page.GetContent().get());
   auto* stack = dynamic_cast<ui::VerticalStack*>(scroll->GetContent().get());
-  const auto& c = stack->Children();
   return {scroll,
           stack,
-          dynamic_cast<ui::Image*>(c.at(0).get()),
-          dynamic_cast<ui::Label*>(c.at(1).get()),
-          dynamic_cast<ui::Label*>(c.at(2).get()),
-          dynamic_cast<ui::Button*>(c.at(3).get())};
+          dynamic_cast<ui::Image*>(stack->ChildAt(0)),
+          dynamic_cast<ui::Label*>(stack->ChildAt(1)),
+          dynamic_cast<ui::Label*>(stack->ChildAt(2)),
+          dynamic_cast<ui::Button*>(stack->ChildAt(3))};
 }
 
 TEST(WelcomePage, BuildsItsTreeInOrder) {
@@ -57,7 +57,7 @@ TEST(WelcomePage, BuildsItsTreeInOrder) {
   WelcomePage& page = launched.Page();
   const PageParts p = Parts(page);
   ASSERT_TRUE(p.scroll && p.stack && p.picture && p.heading && p.subheading && p.button);
-  EXPECT_EQ(p.stack->Children().size(), 4u);
+  EXPECT_EQ(p.stack->ChildCount(), 4u);
   EXPECT_EQ(p.button, &page.CounterButton());
   EXPECT_EQ(page.TapCount(), 0);
   EXPECT_EQ(p.scroll->Parent(), &page);
@@ -68,7 +68,7 @@ TEST(WelcomePage, BuildsItsTreeInOrder) {
             WelcomePage::kPictureFile);
   EXPECT_EQ(p.picture->GetValue(ui::VisualElement::Height), ui::Value(185.0));
   EXPECT_EQ(p.picture->GetValue(ui::Image::Fit), ui::Value(ui::FitMode::Contain));
-  EXPECT_EQ(p.heading->Get<std::string>(ui::Label::Text), WelcomePage::kHeading);
+  EXPECT_EQ(p.heading->Get(ui::Label::Text), WelcomePage::kHeading);
   EXPECT_EQ(p.heading->GetValue(ui::Accessibility::HeadingLevel),
             ui::Value(ui::HeadingLevel::Level1));
   EXPECT_EQ(p.subheading->GetValue(ui::Accessibility::HeadingLevel),
@@ -91,12 +91,12 @@ TEST(WelcomePage, IsDressedByTheTheme) {
 
   EXPECT_EQ(p.heading->GetStyle(), resources->TryGetValue(HeadingStyle)->As<ui::Style>());
   EXPECT_EQ(p.subheading->GetStyle(), resources->TryGetValue(SubheadingStyle)->As<ui::Style>());
-  EXPECT_EQ(p.heading->GetImplicitStyle(), resources->FindImplicitStyle(ui::Label::kType));
-  EXPECT_EQ(p.button->GetImplicitStyle(), resources->FindImplicitStyle(ui::Button::kType));
+  EXPECT_EQ(p.heading->GetImplicitStyle(), ui::FindImplicitStyle(*resources, ui::Label::kType));
+  EXPECT_EQ(p.button->GetImplicitStyle(), ui::FindImplicitStyle(*resources, ui::Button::kType));
   // The page takes the page style through its base type.
-  EXPECT_EQ(page.GetImplicitStyle(), resources->FindImplicitStyle(ui::Page::kType));
+  EXPECT_EQ(page.GetImplicitStyle(), ui::FindImplicitStyle(*resources, ui::Page::kType));
   EXPECT_EQ(launched.platform.App().MainPage()->GetImplicitStyle(),
-            resources->FindImplicitStyle(ui::Shell::kType));
+            ui::FindImplicitStyle(*resources, ui::Shell::kType));
 
   // The keyed style outranks the implicit one; what it leaves unset comes from the implicit.
   EXPECT_EQ(p.heading->GetValue(ui::Label::FontSize), ui::Value(32.0));
@@ -122,14 +122,14 @@ struct ColorCase {
 TEST(WelcomePage, ColoursFollowAppearanceAndState) {
   using A = ui::Appearance;
   const ColorCase cases[] = {
-      {"light", A::Light, false, PaletteColor07, PaletteColor01, PaletteColor10, PaletteColor07},
-      {"dark", A::Dark, false, PaletteColor03, PaletteColor02, PaletteColor07, PaletteColor11},
-      {"light, disabled", A::Light, true, PaletteColor19, PaletteColor13, PaletteColor10,
-       PaletteColor07},
-      {"dark, disabled", A::Dark, true, PaletteColor13, PaletteColor17, PaletteColor07,
-       PaletteColor11},
-      {"back to light", A::Light, false, PaletteColor07, PaletteColor01, PaletteColor10,
-       PaletteColor07},
+      {"light", A::Light, false, Snow, Iris, DeepNight, Snow},
+      {"dark", A::Dark, false, Graphite, IrisHaze, Snow, Soot},
+      {"light, disabled", A::Light, true, Onyx, Silver, DeepNight,
+       Snow},
+      {"dark, disabled", A::Dark, true, Silver, Iron, Snow,
+       Soot},
+      {"back to light", A::Light, false, Snow, Iris, DeepNight,
+       Snow},
   };
   LaunchedApp launched;
   const PageParts p = Parts(launched.Page());
@@ -149,17 +149,17 @@ TEST(WelcomePage, ADisabledLabelTakesTheStateColourOverItsKeyedStyle) {
   LaunchedApp launched;
   const PageParts p = Parts(launched.Page());
   p.heading->SetValue(ui::VisualElement::IsEnabled, false);
-  EXPECT_EQ(Hex(*p.heading, ui::Label::TextColor), PaletteHex(PaletteColor14));
+  EXPECT_EQ(Hex(*p.heading, ui::Label::TextColor), PaletteHex(Pewter));
   p.heading->SetValue(ui::VisualElement::IsEnabled, true);
-  EXPECT_EQ(Hex(*p.heading, ui::Label::TextColor), PaletteHex(PaletteColor10));
+  EXPECT_EQ(Hex(*p.heading, ui::Label::TextColor), PaletteHex(DeepNight));
 }
 
 TEST(WelcomePage, AppearanceSwitchNotifiesEveryColourThatFollowsIt) {
   LaunchedApp launched;
   ui::Button& button = launched.Counter();
   std::vector<std::string_view> changed;
-  button.SetPropertyObserver(
-      [&](ui::BindableObject&, const ui::BindableProperty& p) { changed.push_back(p.Name()); });
+  auto subscription = button.PropertyChanged.Subscribe(
+      [&](ui::Object&, const ui::PropertyChangedArgs& e) { changed.push_back(e.property.Name()); });
   launched.platform.SetAppearance(ui::Appearance::Dark);
   EXPECT_EQ(changed, (std::vector<std::string_view>{"TextColor", "BackgroundColor"}));
   changed.clear();
@@ -246,7 +246,7 @@ void BuildPageWithout(std::string_view missingKey) {
   auto partial = std::make_shared<ui::ResourceDictionary>();
   for (const auto& entry : sheet.Entries()) {
     if (entry.IsImplicit()) {
-      partial->Add(entry.value.As<ui::Style>());
+      ui::AddImplicitStyle(*partial, entry.value.As<ui::Style>());
     } else if (entry.key != missingKey) {
       partial->Add(entry.key, entry.value);
     }

@@ -4,8 +4,9 @@
 #include "framework/elements/Button.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
-#include "framework/elements/Layouts.h"
-#include "framework/elements/Toggles.h"
+#include "framework/elements/ContentPage.h"
+#include "framework/elements/Switch.h"
+#include "framework/elements/VerticalStack.h"
 #include "framework/hosting/Application.h"
 #include "framework/styling/LightDarkPair.h"
 #include "framework/styling/Style.h"
@@ -34,7 +35,8 @@ TEST(Properties, StrongestLayerWinsAndClearingFallsBackLayerByLayer) {
 TEST(Properties, ChangesAreReportedOnlyWhenTheEffectiveValueChanges) {
   Label label;
   int notices = 0;
-  label.SetPropertyObserver([&](BindableObject&, const BindableProperty&) { ++notices; });
+  auto subscription =
+      label.PropertyChanged.Subscribe([&](Object&, const PropertyChangedArgs&) { ++notices; });
   label.SetValue(Label::FontSize, 20.0);
   label.SetValue(Label::FontSize, 20.0);                             // same value
   label.SetValue(Label::FontSize, 30.0, ValueLayer::ExplicitStyle);  // hidden by the local one
@@ -63,24 +65,69 @@ TEST(Properties, ValuesOfTheWrongKindAreRefused) {
   EXPECT_THROW(button.SetValue(Button::TextColor, pair), PropertyError);
 }
 
-TEST(Properties, PairsResolveToTheMemberOfTheCurrentAppearance) {
-  Application app;
-  Label label;
+// Two applications in one process, one light and one dark: each tree resolves its pairs
+// against its own application, and a switch reaches only the tree it was made on.
+TEST(Properties, EachApplicationResolvesPairsInItsOwnAppearance) {
   auto light = Color::FromRgb(0x111111), dark = Color::FromRgb(0xEEEEEE);
   auto pair = std::make_shared<LightDarkPair>();
   pair->SetLight(light);
   pair->SetDark(dark);
-  label.SetValue(Label::TextColor, pair);
-  app.SetAppearance(Appearance::Light);
-  EXPECT_EQ(label.GetValue(Label::TextColor).RawObject(), light.get());
-  app.SetAppearance(Appearance::Dark);
-  EXPECT_EQ(label.GetValue(Label::TextColor).RawObject(), dark.get());
-  EXPECT_EQ(label.GetStoredValue(Label::TextColor).RawObject(), pair.get());
+  struct Tree {
+    Application app;
+    std::shared_ptr<Label> label = std::make_shared<Label>();
+    int notices = 0;
+    Subscription counting = label->PropertyChanged.Subscribe(
+        [this](Object&, const PropertyChangedArgs&) { ++notices; });
+    explicit Tree(const std::shared_ptr<LightDarkPair>& pair) {
+      auto page = std::make_shared<ContentPage>();
+      page->SetContent(label);
+      app.SetMainPage(page);
+      label->SetValue(Label::TextColor, pair);
+      notices = 0;
+    }
+  };
+  Tree first(pair), second(pair);
+  second.app.SetAppearance(Appearance::Dark);
+  EXPECT_EQ(first.label->GetValue(Label::TextColor).RawObject(), light.get());
+  EXPECT_EQ(second.label->GetValue(Label::TextColor).RawObject(), dark.get());
+  EXPECT_EQ(first.notices, 0);
+  EXPECT_EQ(second.notices, 1);
+  EXPECT_EQ(second.label->GetStoredValue(Label::TextColor).RawObject(), pair.get());
+  EXPECT_EQ(Application::Current(), &second.app);
 
+  // Outside any tree a pair shows its light member; a member not given falls back.
+  Label loose;
+  loose.SetValue(Label::TextColor, pair);
+  EXPECT_EQ(loose.GetValue(Label::TextColor).RawObject(), light.get());
   auto onlyLight = std::make_shared<LightDarkPair>();
   onlyLight->SetLight(light);
   EXPECT_EQ(onlyLight->ValueFor(Appearance::Dark).RawObject(), light.get());
-  app.SetAppearance(Appearance::Light);
+}
+
+TEST(Properties, TypedPropertiesConvertLiteralsAndNullClears) {
+  Label label;
+  label.SetValue(Label::FontSize, 20);  // an int literal, stored as the double the property takes
+  EXPECT_EQ(label.GetValue(Label::FontSize), Value(20.0));
+  EXPECT_EQ(label.Get(Label::FontSize), 20.0);
+  label.SetValue(Label::TextAlignment, TextAlignment::End);
+  EXPECT_EQ(label.Get(Label::TextAlignment), TextAlignment::End);
+
+  ContentPage page;
+  auto stack = std::make_shared<VerticalStack>();
+  page.SetValue(ContentPage::Content, stack);
+  EXPECT_EQ(stack->Parent(), &page);
+  page.SetValue(ContentPage::Content, nullptr);
+  EXPECT_EQ(page.GetContent(), nullptr);
+  EXPECT_EQ(stack->Parent(), nullptr);  // released with the value
+  page.SetValue(ContentPage::Content, Value(nullptr));
+  EXPECT_FALSE(page.IsSet(ContentPage::Content, ValueLayer::Local));
+  EXPECT_TRUE(Value(static_cast<const char*>(nullptr)).IsEmpty());
+
+  // Every kind names its own storage.
+  EXPECT_EQ(Value(true).Kind(), ValueKind::Bool);
+  EXPECT_EQ(Value(1.0f).Kind(), ValueKind::Single);
+  EXPECT_EQ(Value(Point{}).Kind(), ValueKind::Point);
+  EXPECT_EQ(Value(stack).Kind(), ValueKind::Object);
 }
 
 TEST(Elements, NameScopeIsTakenWhenPresentAndCreatedOtherwise) {
@@ -110,7 +157,7 @@ TEST(Styles, ImplicitStylesMatchByTypeAndByBaseTypeOnlyWhenAllowed) {
   setter->SetProperty(VisualElement::Opacity);
   setter->SetValue(0.25);
   viewStyle->Setters().Add(setter);
-  resources->Add(viewStyle);
+  AddImplicitStyle(*resources, viewStyle);
   app.SetResources(resources);
   auto page = std::make_shared<ContentPage>();
   auto stack = std::make_shared<VerticalStack>();

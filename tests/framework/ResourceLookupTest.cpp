@@ -56,11 +56,11 @@ TEST(ResourceDictionary, SearchesOwnEntriesThenMergedLastFirst) {
 TEST(ResourceDictionary, FilesOneImplicitStylePerTypeApartFromTextKeys) {
   ResourceDictionary d;
   auto style = std::make_shared<Style>(Label::kType);
-  d.Add(style);
-  EXPECT_THROW(d.Add(std::make_shared<Style>(Label::kType)), ResourceError);
+  AddImplicitStyle(d, style);
+  EXPECT_THROW(AddImplicitStyle(d, std::make_shared<Style>(Label::kType)), ResourceError);
   d.Add(std::string(Label::kType.name), 1);  // a text key never meets an implicit style
-  EXPECT_EQ(d.FindImplicitStyle(Label::kType), style);
-  EXPECT_EQ(d.FindImplicitStyle(Button::kType), nullptr);
+  EXPECT_EQ(FindImplicitStyle(d, Label::kType), style);
+  EXPECT_EQ(FindImplicitStyle(d, Button::kType), nullptr);
   EXPECT_EQ(d.Count(), 2u);
 }
 

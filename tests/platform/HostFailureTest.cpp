@@ -43,7 +43,7 @@ TEST(HostFailures, AThemeFailureAtLaunchIsOneLineWithItsPosition) {
 
 TEST(HostFailures, AFailureInAClickHandlerStopsAtTheEventLoopsEdge) {
   testing::RunningApp running(AppearanceChoice::Light);
-  running.Page().CounterButton().Clicked.Subscribe(
+  auto breaking = running.Page().CounterButton().Clicked.Subscribe(
       [](ui::Object&, const ui::EventArgs&) { throw std::runtime_error("the handler broke"); });
   ::testing::internal::CaptureStderr();
   QTest::mouseClick(&running.ButtonWidget(), Qt::LeftButton);

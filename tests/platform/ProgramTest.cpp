@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "platform/Options.h"
+#include "platform/qt/Options.h"
 
 namespace qh::host {
 namespace {

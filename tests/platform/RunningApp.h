@@ -9,7 +9,7 @@
 #include "framework/elements/TreeSearch.h"
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
-#include "platform/QtPlatform.h"
+#include "platform/qt/QtPlatform.h"
 
 namespace qh::host::testing {
 

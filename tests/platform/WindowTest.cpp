@@ -5,7 +5,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/elements/Label.h"
-#include "platform/Theming.h"
+#include "platform/qt/Conversions.h"
 #include "resources/PaletteKeys.h"
 #include "resources/PaletteResources.h"
 #include "tests/platform/RunningApp.h"
@@ -54,10 +54,10 @@ TEST_P(WindowColoursTest, PageBarAndButtonShowTheThemesColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Appearances, WindowColoursTest,
-    ::testing::Values(WindowColours{AppearanceChoice::Light, PaletteColor07, PaletteColor07,
-                                    PaletteColor01, PaletteColor07, PaletteColor10},
-                      WindowColours{AppearanceChoice::Dark, PaletteColor11, PaletteColor11,
-                                    PaletteColor02, PaletteColor03, PaletteColor07}));
+    ::testing::Values(WindowColours{AppearanceChoice::Light, Snow, Snow,
+                                    Iris, Snow, DeepNight},
+                      WindowColours{AppearanceChoice::Dark, Soot, Soot,
+                                    IrisHaze, Graphite, Snow}));
 
 TEST(Window, RealClicksAndKeyboardActivationCountTaps) {
   RunningApp running(AppearanceChoice::Light);
@@ -81,28 +81,28 @@ TEST(Window, HoverAndDisabledStatesDriveTheButtonsColours) {
   RunningApp::Settle();
   EXPECT_EQ(element.CurrentState(), ui::states::kPointerOver);
   // The pointer-over state sets nothing: the button keeps its colours.
-  EXPECT_EQ(Name(running.PixelOf(button, inside)), Name(PaletteColor(PaletteColor01)));
+  EXPECT_EQ(Name(running.PixelOf(button, inside)), Name(PaletteColor(Iris)));
 
   element.SetValue(ui::VisualElement::IsEnabled, false);
   EXPECT_FALSE(button.isEnabled());
-  EXPECT_EQ(Name(running.PixelOf(button, inside)), Name(PaletteColor(PaletteColor13)));
+  EXPECT_EQ(Name(running.PixelOf(button, inside)), Name(PaletteColor(Silver)));
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(running.Page().TapCount(), 0);
 
   element.SetValue(ui::VisualElement::IsEnabled, true);
-  EXPECT_EQ(Name(running.PixelOf(button, inside)), Name(PaletteColor(PaletteColor01)));
+  EXPECT_EQ(Name(running.PixelOf(button, inside)), Name(PaletteColor(Iris)));
 }
 
 TEST(Window, ALiveAppearanceSwitchRecoloursTheRunningWindow) {
   RunningApp running(AppearanceChoice::Light);
   QWidget& top = *running.platform.TopWindow();
   const QPoint pageSpot(top.width() / 2, top.height() - 10);
-  EXPECT_EQ(Name(running.Grab().pixelColor(pageSpot)), Name(PaletteColor(PaletteColor07)));
+  EXPECT_EQ(Name(running.Grab().pixelColor(pageSpot)), Name(PaletteColor(Snow)));
   running.App().SetAppearance(ui::Appearance::Dark);
-  EXPECT_EQ(Name(running.Grab().pixelColor(pageSpot)), Name(PaletteColor(PaletteColor11)));
-  EXPECT_EQ(Name(running.Grab().pixelColor(4, 4)), Name(PaletteColor(PaletteColor11)));
+  EXPECT_EQ(Name(running.Grab().pixelColor(pageSpot)), Name(PaletteColor(Soot)));
+  EXPECT_EQ(Name(running.Grab().pixelColor(4, 4)), Name(PaletteColor(Soot)));
   running.App().SetAppearance(ui::Appearance::Light);
-  EXPECT_EQ(Name(running.Grab().pixelColor(pageSpot)), Name(PaletteColor(PaletteColor07)));
+  EXPECT_EQ(Name(running.Grab().pixelColor(pageSpot)), Name(PaletteColor(Snow)));
 }
 
 TEST(Window, AccessibilityTextsReachTheWidgets) {

@@ -1,0 +1,7 @@
+#include "framework/elements/BusyIndicator.h"
+
+namespace ui {
+
+const Property<BusyIndicator, ui::Color> BusyIndicator::Color{"Color"};
+
+}  // namespace ui

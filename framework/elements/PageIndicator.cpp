@@ -1,0 +1,8 @@
+#include "framework/elements/PageIndicator.h"
+
+namespace ui {
+
+const Property<PageIndicator, ui::Color> PageIndicator::DotColor{"DotColor"};
+const Property<PageIndicator, ui::Color> PageIndicator::SelectedDotColor{"SelectedDotColor"};
+
+}  // namespace ui

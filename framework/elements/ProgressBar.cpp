@@ -1,0 +1,7 @@
+#include "framework/elements/ProgressBar.h"
+
+namespace ui {
+
+const Property<ProgressBar, ui::Color> ProgressBar::ProgressColor{"ProgressColor"};
+
+}  // namespace ui

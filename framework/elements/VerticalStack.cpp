@@ -1,0 +1,8 @@
+#include "framework/elements/VerticalStack.h"
+
+namespace ui {
+
+const Property<VerticalStack, Thickness> VerticalStack::Padding{"Padding", Thickness()};
+const Property<VerticalStack, double> VerticalStack::Spacing{"Spacing", 0.0};
+
+}  // namespace ui

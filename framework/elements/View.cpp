@@ -1,0 +1,7 @@
+#include "framework/elements/View.h"
+
+namespace ui {
+
+const Property<View, Placement> View::HorizontalPlacement{"HorizontalPlacement", Placement::Fill};
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+#include "framework/styling/Style.h"
+
+namespace ui {
+
+void AddImplicitStyle(ResourceDictionary& dictionary, std::shared_ptr<Style> style) {
+  const TypeInfo& type = style->TargetType();
+  dictionary.AddImplicit(type, Value(std::move(style)));
+}
+
+std::shared_ptr<Style> FindImplicitStyle(const ResourceDictionary& dictionary,
+                                         const TypeInfo& type) {
+  const Value* found = dictionary.FindImplicit(type);
+  return found != nullptr ? found->As<Style>() : nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include "framework/core/BindableObject.h"
+
+// What assistive technology is told about the widgets of the host.
+namespace qh::host {
+
+// Makes assistive technology see headings as headings and the picture as a graphic: labels
+// with a heading level get the heading role, the picture widget the graphic role. Installed
+// once per process; safe to call again.
+void InstallAccessibleRoles();
+
+// Records the element's heading level on its widget, where the roles look for it. Call it
+// before the widget gets any text: the first text makes Qt create (and keep) the widget's
+// accessible interface, whose role depends on the level.
+void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget);
+
+// The element's accessible description (its description, else its hint) and its hint as the
+// tooltip.
+void ApplyAccessibleTexts(const ui::BindableObject& element, QWidget& widget);
+
+}  // namespace qh::host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QMargins>
+#include <QString>
+
+#include "framework/core/BindableObject.h"
+#include "framework/core/Color.h"
+#include "framework/core/Value.h"
+#include "framework/elements/Label.h"
+
+// Conversions from the framework's values to what Qt draws with.
+namespace qh::host {
+
+QColor ToQColor(const ui::Color& color);
+// The colour a property shows now, or `fallback` when it holds none.
+QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
+               QColor fallback = Qt::transparent);
+// "rgba(r, g, b, a)" for style sheets.
+QString Css(const QColor& color);
+// A length in device-independent units, rounded to whole pixels.
+int Px(double length);
+// A thickness as layout margins.
+QMargins ToMargins(const ui::Thickness& thickness);
+// Qt's horizontal alignment for a placement inside a layout; Fill stretches.
+Qt::Alignment ToAlignment(const ui::Placement& placement);
+// Qt's horizontal alignment for text.
+Qt::Alignment ToAlignment(ui::TextAlignment alignment);
+QString ToQString(const std::string& text);
+
+}  // namespace qh::host

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+#include "framework/hosting/FontCollection.h"
+#include "platform/qt/Bundle.h"
+
+namespace qh::host {
+
+// The application's fonts, registered with Qt from the bundle and found by their aliases.
+class FontRegistry {
+ public:
+  // Throws ui::ResourceError when a font file is missing or is not a font.
+  void Register(const ui::FontCollection& fonts, const Bundle& bundle);
+
+  // The font for `alias` (or Qt's default font when the alias is unknown or empty) at
+  // `pixelSize`.
+  QFont Font(const std::string& alias, double pixelSize) const;
+  // The first registered font, for text the theme does not dress (window chrome).
+  QFont DefaultFont(double pixelSize) const { return Font(first_, pixelSize); }
+
+ private:
+  struct Face {
+    QString family;
+    int weight;
+  };
+  QHash<QString, Face> faces_;
+  std::string first_;
+};
+
+}  // namespace qh::host

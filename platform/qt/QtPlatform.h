@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/hosting/Platform.h"
+#include "platform/qt/Bundle.h"
+#include "platform/qt/FontRegistry.h"
+#include "platform/qt/Options.h"
+#include "platform/qt/SystemAppearance.h"
+#include "platform/qt/ViewHost.h"
+
+namespace qh::host {
+
+// The framework's platform on Qt Widgets: the window, the main loop, fonts, appearance,
+// accessibility and the screen reader's notices.
+class QtPlatform final : public ui::Platform {
+ public:
+  struct Settings {
+    Options options;
+    Bundle bundle = Bundle::Embedded();
+    // Tests drive the running application themselves instead of entering the main loop.
+    bool runEventLoop = true;
+  };
+
+  explicit QtPlatform(Settings settings);
+  ~QtPlatform() override;
+
+  int Run(std::span<const std::string> args, const char* principalClass,
+          std::shared_ptr<ui::ApplicationDelegate> delegate) override;
+  void ShowWindow(ui::Window& window, const ui::FontCollection& fonts) override;
+
+  QWidget* TopWindow() const { return topWindow_; }
+  ViewHost* Host() const { return host_.get(); }
+  ui::ApplicationDelegate* Delegate() const { return delegate_.get(); }
+  // The status the program ends with: 0, or 1 after a failure.
+  int ExitStatus() const { return exitStatus_; }
+
+  // Reports `failure` as one line on standard error and ends the main loop with status 1.
+  void Fail(const std::exception& failure);
+  // Clicks `element`'s widget through Qt's input path, as a mouse would.
+  void ClickThroughQt(const ui::Element& element);
+  // Prints the notice as "announce: TEXT" and tells assistive technology.
+  void Announce(std::string_view text) override;
+
+ private:
+  void AfterFirstFrame();
+  ui::Appearance InitialAppearance();
+
+  Settings settings_;
+  FontRegistry fonts_;
+  std::unique_ptr<ViewHost> host_;
+  std::shared_ptr<ui::ApplicationDelegate> delegate_;
+  QPointer<QWidget> topWindow_;
+  SystemAppearance systemAppearance_;
+  int exitStatus_ = 0;
+  bool firstFrameSeen_ = false;
+};
+
+}  // namespace qh::host

@@ -1,0 +1,132 @@
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <memory>
+
+#include "framework/core/Errors.h"
+#include "framework/elements/Accessibility.h"
+#include "framework/elements/Image.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/ViewHost.h"
+#include "platform/qt/handlers/CommonMappings.h"
+#include "platform/qt/handlers/ImageHandler.h"
+
+namespace qh::host {
+namespace {
+
+// Paints a bundled picture (SVG, or any raster format Qt reads) fitted into its rectangle.
+class PictureWidget final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  // Throws ui::ResourceError when the file is missing or not a picture.
+  void Load(const Bundle& bundle, const std::string& file) {
+    if (file == file_) return;
+    const QByteArray bytes = bundle.Read(QStringLiteral("images"), QString::fromStdString(file));
+    auto svg = std::make_unique<QSvgRenderer>(bytes);
+    QImage raster;
+    if (!svg->isValid()) {
+      svg.reset();
+      if (!raster.loadFromData(bytes)) {
+        throw ui::ResourceError("the bundle's image file '" + file + "' is not a picture");
+      }
+    }
+    svg_ = std::move(svg);
+    raster_ = std::move(raster);
+    file_ = file;
+    update();
+  }
+  void SetFit(ui::FitMode fit) {
+    fit_ = fit;
+    update();
+  }
+  bool HasPicture() const { return svg_ != nullptr || !raster_.isNull(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!HasPicture()) return;
+    const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(raster_.size());
+    QRectF target = rect();
+    if (fit_ == ui::FitMode::Contain || fit_ == ui::FitMode::Cover) {
+      QSizeF size = natural.scaled(target.size(), fit_ == ui::FitMode::Contain
+                                                      ? Qt::KeepAspectRatio
+                                                      : Qt::KeepAspectRatioByExpanding);
+      target = QRectF(QPointF(), size);
+    } else if (fit_ == ui::FitMode::Center) {
+      target = QRectF(QPointF(), natural);
+    }
+    target.moveCenter(QRectF(rect()).center());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(rect());
+    if (svg_) {
+      svg_->render(&painter, target);
+    } else {
+      painter.drawImage(target, raster_);
+    }
+  }
+
+ private:
+  std::string file_;
+  std::unique_ptr<QSvgRenderer> svg_;
+  QImage raster_;
+  ui::FitMode fit_ = ui::FitMode::Contain;
+};
+
+ui::Image& AsImage(ui::Element& element) {
+  return static_cast<ui::Image&>(element);
+}
+
+void MapSource(ui::Element& element, QWidget& widget, ViewHost& host) {
+  if (auto source = AsImage(element).Get(ui::Image::Source)) {
+    static_cast<PictureWidget&>(widget).Load(host.GetBundle(), source->File());
+  }
+}
+
+void MapFit(ui::Element& element, QWidget& widget, ViewHost&) {
+  static_cast<PictureWidget&>(widget).SetFit(AsImage(element).Get(ui::Image::Fit));
+}
+
+void MapHeight(ui::Element& element, QWidget& widget, ViewHost&) {
+  const double height = element.Get(ui::VisualElement::Height);
+  if (height >= 0) {
+    widget.setFixedHeight(Px(height));
+  } else {
+    widget.setMinimumHeight(0);
+    widget.setMaximumHeight(QWIDGETSIZE_MAX);
+  }
+}
+
+// The picture is named by its description.
+void MapDescription(ui::Element& element, QWidget& widget, ViewHost&) {
+  widget.setAccessibleName(ToQString(element.Get(ui::Accessibility::Description)));
+  ApplyAccessibleTexts(element, widget);
+}
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::Image::Source,                &MapSource},
+    {&ui::Image::Fit,                   &MapFit},
+    {&ui::VisualElement::Height,        &MapHeight},
+    {&ui::Accessibility::Description,   &MapDescription},
+    {&ui::Accessibility::Hint,          &MapDescription},
+    {&ui::View::HorizontalPlacement,    &MapPlacement},
+};
+// clang-format on
+
+}  // namespace
+
+QWidget* ImageHandler::Create(ui::Element&, ViewHost&, QWidget* parent) const {
+  auto* widget = new PictureWidget(parent);
+  widget->setObjectName(QStringLiteral("picture"));
+  widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return widget;
+}
+
+std::span<const PropertyMapping> ImageHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::host

@@ -1,0 +1,44 @@
+#include "platform/qt/handlers/ScrollViewHandler.h"
+
+#include <QScrollArea>
+
+#include "framework/elements/ScrollView.h"
+#include "platform/qt/ViewHost.h"
+#include "platform/qt/handlers/CommonMappings.h"
+
+namespace qh::host {
+namespace {
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::VisualElement::IsEnabled,   &MapEnabled},
+    {&ui::View::HorizontalPlacement,  &MapPlacement},
+};
+// clang-format on
+
+}  // namespace
+
+QWidget* ScrollViewHandler::Create(ui::Element&, ViewHost&, QWidget* parent) const {
+  auto* area = new QScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The page behind shows through.
+  area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  area->viewport()->setAutoFillBackground(false);
+  return area;
+}
+
+void ScrollViewHandler::InsertChild(ui::Element&, QWidget& widget, std::size_t, ui::Element&,
+                                    QWidget& childWidget) const {
+  auto& area = static_cast<QScrollArea&>(widget);
+  area.takeWidget();  // the content it replaces; the host deletes that one
+  area.setWidget(&childWidget);
+  childWidget.setAutoFillBackground(false);  // setWidget turns it on
+}
+
+std::span<const PropertyMapping> ScrollViewHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::host
