@@ -26,21 +26,6 @@ void TimeBuildOnly(benchmark::State& state, Build build) {
   }
 }
 
-// Reports the heap allocations the timed loop made, per iteration.
-class AllocationsPerIteration {
- public:
-  explicit AllocationsPerIteration(benchmark::State& state)
-      : state_(state), start_(AllocationCount()) {}
-  ~AllocationsPerIteration() {
-    state_.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - start_),
-                                                   benchmark::Counter::kAvgIterations);
-  }
-
- private:
-  benchmark::State& state_;
-  std::uint64_t start_;
-};
-
 void Palette(benchmark::State& state) {
   AllocationsPerIteration allocations(state);
   TimeBuildOnly(state, [] { return std::make_unique<PaletteResources>(); });

@@ -31,8 +31,14 @@ std::shared_ptr<ui::Style> Implicit(const ThemedApplication& t, const ui::TypeIn
   return ui::FindImplicitStyle(*t.sheet, type);
 }
 
-const ui::Value& SetterValue(const ui::Style& style, std::size_t index) {
-  return style.Setters()[index]->GetValue();
+// The value `style` gives `property`; the test fails when it sets no such property.
+const ui::Value& SetterValue(const ui::Style& style, const ui::BindableProperty& property) {
+  for (const auto& setter : style.Setters()) {
+    if (setter->Property() == &property) return setter->GetValue();
+  }
+  ADD_FAILURE() << "the style of " << style.TargetType().name << " sets no " << property.FullName();
+  static const ui::Value kNone;
+  return kNone;
 }
 
 // Every setter of the sheet, style setters and state setters alike.
@@ -109,15 +115,15 @@ TEST(StyleSheet, HoldsTwentyNineImplicitStylesAndTheTwoKeyedOnes) {
   EXPECT_EQ(label->Setters().Count(), 5u);
   EXPECT_EQ(heading->Setters().Count(), 4u);
   EXPECT_EQ(subheading->Setters().Count(), 4u);
-  EXPECT_EQ(SetterValue(*heading, 1), ui::Value(32.0));
-  EXPECT_EQ(SetterValue(*subheading, 1), ui::Value(24.0));
-  EXPECT_EQ(SetterValue(*label, 3), ui::Value(14.0));
+  EXPECT_EQ(SetterValue(*heading, ui::Label::FontSize), ui::Value(32.0));
+  EXPECT_EQ(SetterValue(*subheading, ui::Label::FontSize), ui::Value(24.0));
+  EXPECT_EQ(SetterValue(*label, ui::Label::FontSize), ui::Value(14.0));
 }
 
 TEST(StyleSheet, PairsHoldThePalettesColourObjectsAndFollowTheAppearance) {
   ThemedApplication t;
   auto button = Implicit(t, ui::Button::kType);
-  auto pair = SetterValue(*button, 0).As<ui::LightDarkPair>();
+  auto pair = SetterValue(*button, ui::Button::TextColor).As<ui::LightDarkPair>();
   ASSERT_TRUE(pair);
   EXPECT_TRUE(pair->HasLight() && pair->HasDark());
   EXPECT_EQ(pair->Light().RawObject(), t.PaletteObject(Snow));
@@ -126,12 +132,12 @@ TEST(StyleSheet, PairsHoldThePalettesColourObjectsAndFollowTheAppearance) {
   EXPECT_EQ(pair->ValueFor(ui::Appearance::Dark).As<ui::Color>()->ToHex(), "#242424");
 
   // A pair naming one colour twice still holds two members, both that colour.
-  auto shadow = SetterValue(*Implicit(t, ui::Shadow::kType), 2).As<ui::LightDarkPair>();
+  auto shadow = SetterValue(*Implicit(t, ui::Shadow::kType), ui::Shadow::Color).As<ui::LightDarkPair>();
   EXPECT_EQ(shadow->Light().RawObject(), shadow->Dark().RawObject());
 
   // Single look-ups hold the colour itself.
   auto sw = Implicit(t, ui::Switch::kType);
-  EXPECT_EQ(SetterValue(*sw, 1).RawObject(), t.PaletteObject(Snow));
+  EXPECT_EQ(SetterValue(*sw, ui::Switch::ThumbColor).RawObject(), t.PaletteObject(Snow));
 }
 
 TEST(StyleSheet, EqualNumbersKeepTheKindOfTheirProperty) {
@@ -147,28 +153,28 @@ TEST(StyleSheet, EqualNumbersKeepTheKindOfTheirProperty) {
     const ui::Value& actual;
     ui::Value expected;
   } cases[] = {
-      {"image button border width", SetterValue(*imageButton, 2), ui::Value(0.0)},
-      {"image button corner radius", SetterValue(*imageButton, 3), ui::Value(std::int32_t{0})},
-      {"button corner radius", SetterValue(*button, 5), ui::Value(std::int32_t{8})},
-      {"frame corner radius", SetterValue(*frame, 2), ui::Value(8.0f)},
-      {"shadow opacity", SetterValue(*shadow, 1), ui::Value(0.5f)},
-      {"shadow offset", SetterValue(*shadow, 3), ui::Value(ui::Point{10, 10})},
-      {"button padding", SetterValue(*button, 6), ui::Value(ui::Thickness(14, 10, 14, 10))},
-      {"page padding", SetterValue(*page, 0), ui::Value(ui::Thickness(0, 0, 0, 0))},
-      {"heading placement", SetterValue(*heading, 2), ui::Value(ui::Placement::Center)},
-      {"heading alignment", SetterValue(*heading, 3), ui::Value(ui::TextAlignment::Center)},
-      {"frame shadow", SetterValue(*frame, 0), ui::Value(false)},
+      {"image button border width", SetterValue(*imageButton, ui::ImageButton::BorderWidth), ui::Value(0.0)},
+      {"image button corner radius", SetterValue(*imageButton, ui::ImageButton::CornerRadius), ui::Value(std::int32_t{0})},
+      {"button corner radius", SetterValue(*button, ui::Button::CornerRadius), ui::Value(std::int32_t{8})},
+      {"frame corner radius", SetterValue(*frame, ui::Frame::CornerRadius), ui::Value(8.0f)},
+      {"shadow opacity", SetterValue(*shadow, ui::Shadow::Opacity), ui::Value(0.5f)},
+      {"shadow offset", SetterValue(*shadow, ui::Shadow::Offset), ui::Value(ui::Point{10, 10})},
+      {"button padding", SetterValue(*button, ui::Button::Padding), ui::Value(ui::Thickness(14, 10, 14, 10))},
+      {"page padding", SetterValue(*page, ui::Page::Padding), ui::Value(ui::Thickness(0, 0, 0, 0))},
+      {"heading placement", SetterValue(*heading, ui::View::HorizontalPlacement), ui::Value(ui::Placement::Center)},
+      {"heading alignment", SetterValue(*heading, ui::Label::TextAlignment), ui::Value(ui::TextAlignment::Center)},
+      {"frame shadow", SetterValue(*frame, ui::Frame::HasShadow), ui::Value(false)},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
-  EXPECT_NE(SetterValue(*imageButton, 2), ui::Value(std::int32_t{0}));
-  EXPECT_NE(SetterValue(*frame, 2), ui::Value(8.0));
+  EXPECT_NE(SetterValue(*imageButton, ui::ImageButton::BorderWidth), ui::Value(std::int32_t{0}));
+  EXPECT_NE(SetterValue(*frame, ui::Frame::CornerRadius), ui::Value(8.0));
 
   // The image button's disabled state dims it with the double 0.5.
-  auto states = SetterValue(*imageButton, 6).As<ui::VisualStateGroupList>();
+  auto states = SetterValue(*imageButton, ui::VisualElement::VisualStates).As<ui::VisualStateGroupList>();
   const auto* disabled = states->Groups()[0]->FindState(ui::states::kDisabled);
   EXPECT_EQ(disabled->Setters()[0]->GetValue(), ui::Value(0.5));
 
-  auto shape = SetterValue(*Implicit(t, ui::Border::kType), 1).As<ui::RectangleShape>();
+  auto shape = SetterValue(*Implicit(t, ui::Border::kType), ui::Border::StrokeShape).As<ui::RectangleShape>();
   EXPECT_TRUE(shape);
   EXPECT_TRUE(Implicit(t, ui::Page::kType)->AppliesToDerivedTypes());
   EXPECT_TRUE(Implicit(t, ui::Shell::kType)->AppliesToDerivedTypes());
@@ -193,7 +199,9 @@ TEST(StyleSheet, VisualStatesKeepTheirOrderAndNames) {
   for (const auto& entry : t.sheet->Entries()) {
     const auto& style = *entry.value.As<ui::Style>();
     if (style.Setters().Count() == 0) continue;
-    if (SetterValue(style, style.Setters().Count() - 1).As<ui::VisualStateGroupList>()) ++lists;
+    if (style.Setters()[style.Setters().Count() - 1]->GetValue().As<ui::VisualStateGroupList>()) {
+      ++lists;
+    }
   }
   EXPECT_EQ(lists, 15u);
   for (const auto& c : cases) {

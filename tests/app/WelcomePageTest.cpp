@@ -197,9 +197,6 @@ TEST(TapCounter, CaptionCarriesTheCountAndTheNoticeGetsWhatTheButtonShows) {
     ASSERT_EQ(launched.platform.Announcements().size(), static_cast<std::size_t>(c.taps));
     EXPECT_EQ(launched.platform.Announcements().back(), c.caption);
   }
-  EXPECT_EQ(std::string("Pressed 1 time").size(), 14u);
-  EXPECT_EQ(std::string("Pressed 2 times").size(), 15u);
-  EXPECT_EQ(std::string("Pressed 10 times").size(), 16u);
 }
 
 TEST(TapCounter, SenderAndArgumentsDoNotMatter) {

@@ -124,7 +124,10 @@ TEST(Color, HexChannelsAreEightBitValuesOver255) {
   EXPECT_EQ(c->Alpha(), 1.0f);
   EXPECT_EQ(c->ToHex(), "#512BD4");
   EXPECT_EQ(Colors::Transparent->ToHex(), "#00000000");
-  EXPECT_EQ(Colors::White, Colors::White);
+  // The predefined colours are opaque white and black.
+  EXPECT_EQ(Colors::White->ToArgb32(), 0xFFFFFFFFu);
+  EXPECT_EQ(Colors::Black->ToArgb32(), 0xFF000000u);
+  EXPECT_EQ(Colors::Transparent->ToArgb32(), 0x00000000u);
 }
 
 }  // namespace

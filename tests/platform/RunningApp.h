@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/AppEntry.h"
+#include "framework/elements/ScrollView.h"
 #include "framework/elements/TreeSearch.h"
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
@@ -42,6 +43,20 @@ struct RunningApp {
     return dynamic_cast<WelcomePage&>(*platform.Delegate()->GetWindow()->VisiblePage());
   }
   ui::Application& App() const { return *platform.Delegate()->GetApplication(); }
+  // The page's elements, in the order the page adds them to its stack.
+  ui::Element& StackChild(std::size_t i) const {
+    auto* scroll = dynamic_cast<ui::ScrollView*>(Page().GetContent().get());
+    return *scroll->GetContent()->ChildAt(i);
+  }
+  ui::Element& Picture() const { return StackChild(0); }
+  ui::Element& Heading() const { return StackChild(1); }
+  ui::Element& Subheading() const { return StackChild(2); }
+  // The widget the host made for `element`.
+  QWidget& WidgetOf(const ui::Element& element) const {
+    QWidget* widget = platform.Host()->WidgetFor(element);
+    if (widget == nullptr) throw std::logic_error("the element has no widget");
+    return *widget;
+  }
   QPushButton& ButtonWidget() const {
     return *qobject_cast<QPushButton*>(platform.Host()->WidgetFor(Page().CounterButton()));
   }

@@ -25,14 +25,26 @@ std::string Name(const QColor& c) {
   return c.name(QColor::HexArgb).toStdString();
 }
 
+// Whether `colour` is painted somewhere inside `area` of `shot`: glyph stems of text at
+// these sizes have fully covered pixels, so text shows its exact colour.
+bool Shows(const QImage& shot, const QRect& area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (shot.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
 struct WindowColours {
+  const char* name;
   AppearanceChoice appearance;
   std::string_view page, bar, button, buttonText, heading;
 };
 
 class WindowColoursTest : public ::testing::TestWithParam<WindowColours> {};
 
-TEST_P(WindowColoursTest, PageBarAndButtonShowTheThemesColours) {
+TEST_P(WindowColoursTest, PageBarButtonAndTextShowTheThemesColours) {
   const WindowColours& c = GetParam();
   RunningApp running(c.appearance);
   ASSERT_EQ(running.launchStatus, 0);
@@ -42,22 +54,24 @@ TEST_P(WindowColoursTest, PageBarAndButtonShowTheThemesColours) {
   EXPECT_EQ(Name(shot.pixelColor(top.width() / 2, top.height() - 10)), Name(PaletteColor(c.page)));
   EXPECT_EQ(Name(shot.pixelColor(4, 4)), Name(PaletteColor(c.bar)));
   QPushButton& button = running.ButtonWidget();
-  const QPoint inside(6, button.height() / 2);
-  EXPECT_EQ(Name(shot.pixelColor(button.mapTo(&top, inside))), Name(PaletteColor(c.button)));
-  EXPECT_NE(button.styleSheet().indexOf(Css(PaletteColor(c.buttonText))), -1);
+  const QRect buttonArea(button.mapTo(&top, QPoint()), button.size());
+  EXPECT_EQ(Name(shot.pixelColor(buttonArea.left() + 6, buttonArea.center().y())),
+            Name(PaletteColor(c.button)));
+  EXPECT_TRUE(Shows(shot, buttonArea, PaletteColor(c.buttonText)));
 
-  auto* heading = top.findChildren<QLabel*>().value(1);  // after the navigation title
-  ASSERT_NE(heading, nullptr);
-  EXPECT_NE(heading->styleSheet().indexOf(Css(PaletteColor(c.heading))), -1);
-  EXPECT_EQ(heading->font().family(), QStringLiteral("Lato"));
+  QWidget& heading = running.WidgetOf(running.Heading());
+  const QRect headingArea(heading.mapTo(&top, QPoint()), heading.size());
+  EXPECT_TRUE(Shows(shot, headingArea, PaletteColor(c.heading)));
+  EXPECT_EQ(heading.font().family(), QStringLiteral("Lato"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Appearances, WindowColoursTest,
-    ::testing::Values(WindowColours{AppearanceChoice::Light, Snow, Snow,
-                                    Iris, Snow, DeepNight},
-                      WindowColours{AppearanceChoice::Dark, Soot, Soot,
-                                    IrisHaze, Graphite, Snow}));
+    ::testing::Values(WindowColours{"Light", AppearanceChoice::Light, Snow, Snow, Iris, Snow,
+                                    DeepNight},
+                      WindowColours{"Dark", AppearanceChoice::Dark, Soot, Soot, IrisHaze,
+                                    Graphite, Snow}),
+    [](const ::testing::TestParamInfo<WindowColours>& info) { return info.param.name; });
 
 TEST(Window, RealClicksAndKeyboardActivationCountTaps) {
   RunningApp running(AppearanceChoice::Light);
@@ -109,17 +123,17 @@ TEST(Window, AccessibilityTextsReachTheWidgets) {
   RunningApp running(AppearanceChoice::Light);
   QPushButton& button = running.ButtonWidget();
   EXPECT_EQ(button.accessibleDescription().toStdString(), WelcomePage::kCounterHint);
-  auto* picture = running.platform.TopWindow()->findChild<QWidget*>(QStringLiteral("picture"));
-  ASSERT_NE(picture, nullptr);
+  QWidget* picture = &running.WidgetOf(running.Picture());
   EXPECT_EQ(picture->accessibleName().toStdString(), WelcomePage::kPictureDescription);
-  auto labels = running.platform.TopWindow()->findChildren<QLabel*>();
-  ASSERT_GE(labels.size(), 3);
-  EXPECT_EQ(labels[1]->property("headingLevel").toInt(), 1);
-  EXPECT_EQ(labels[2]->property("headingLevel").toInt(), 2);
-  EXPECT_EQ(labels[2]->accessibleDescription().toStdString(), WelcomePage::kSubheadingDescription);
+  QWidget& headingWidget = running.WidgetOf(running.Heading());
+  QWidget& subheadingWidget = running.WidgetOf(running.Subheading());
+  EXPECT_EQ(headingWidget.property("headingLevel").toInt(), 1);
+  EXPECT_EQ(subheadingWidget.property("headingLevel").toInt(), 2);
+  EXPECT_EQ(subheadingWidget.accessibleDescription().toStdString(),
+            WelcomePage::kSubheadingDescription);
 
   // Assistive technology sees the headings as headings and the picture as a graphic.
-  QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(labels[1]);
+  QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(&headingWidget);
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(heading->role(), QAccessible::Heading);
   EXPECT_EQ(heading->text(QAccessible::Name).toStdString(), WelcomePage::kHeading);

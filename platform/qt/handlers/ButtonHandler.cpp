@@ -1,6 +1,10 @@
 #include "platform/qt/handlers/ButtonHandler.h"
 
 #include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStaticText>
 #include <QPushButton>
 
 #include "framework/elements/Accessibility.h"
@@ -12,16 +16,96 @@
 namespace qh::host {
 namespace {
 
-// A push button that tells its element where the pointer is.
+// A push button drawn from the theme's values by a small paint of its own: a rounded fill, an
+// optional border and the caption. A Qt style sheet would do the same at many times the cost
+// of every press, release and caption change. It tells its element where the pointer is.
 class ThemedButton final : public QPushButton {
  public:
+  struct Look {
+    QColor background, text;
+    int borderWidth = 0;
+    int cornerRadius = 0;
+    QMargins padding;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
   ThemedButton(ui::Button& element, ViewHost& host, QWidget* parent)
       : QPushButton(parent),
         pointer_(WhileAlive(element, [&element, &host](bool over) {
           host.Guard([&element, over] { element.SetPointerOver(over); });
         })) {}
 
+  void SetLook(const Look& look) {
+    if (look == look_) return;
+    const bool resized = look.padding != look_.padding || look.borderWidth != look_.borderWidth;
+    look_ = look;
+    face_ = QPixmap();
+    if (resized) updateGeometry();
+    update();
+  }
+
+  QSize sizeHint() const override {
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, text_());
+    const int frame = 2 * look_.borderWidth;
+    return QSize(text.width() + look_.padding.left() + look_.padding.right() + frame,
+                 text.height() + look_.padding.top() + look_.padding.bottom() + frame)
+        .expandedTo(minimumSize());
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
  protected:
+  // Every press and release repaints at once, so what does not change between them is kept:
+  // the face as pixels, the caption shaped.
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Face());
+    if (caption_.text() != text() || captionFont_ != font()) {
+      caption_.setText(text());
+      caption_.prepare(QTransform(), font());
+      captionFont_ = font();
+    }
+    const QSizeF size = caption_.size();
+    const QRect inner = rect().marginsRemoved(look_.padding);
+    painter.setFont(font());
+    painter.setPen(look_.text);
+    painter.drawStaticText(QPointF(inner.x() + (inner.width() - size.width()) / 2,
+                                   inner.y() + (inner.height() - size.height()) / 2),
+                           caption_);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    face_ = QPixmap();
+    QPushButton::resizeEvent(event);
+  }
+  // A press and a release show on the next paint, like every other change, rather than in
+  // two paints of their own as QAbstractButton's handlers make.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !hitButton(event->position().toPoint())) {
+      event->ignore();
+      return;
+    }
+    tracking_ = true;
+    setDown(true);
+    event->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!tracking_) {
+      event->ignore();
+      return;
+    }
+    setDown(hitButton(event->position().toPoint()));  // sliding off and back on
+    event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !tracking_) {
+      event->ignore();
+      return;
+    }
+    tracking_ = false;
+    const bool inside = isDown() && hitButton(event->position().toPoint());
+    setDown(false);
+    event->accept();
+    if (inside) click();
+  }
   void enterEvent(QEnterEvent* event) override {
     pointer_(true);
     QPushButton::enterEvent(event);
@@ -32,7 +116,32 @@ class ThemedButton final : public QPushButton {
   }
 
  private:
+  QString text_() const { return text(); }
+
+  // The rounded fill and border at the widget's size and pixel ratio.
+  const QPixmap& Face() {
+    const qreal ratio = devicePixelRatioF();
+    if (face_.isNull() || face_.devicePixelRatio() != ratio) {
+      face_ = QPixmap(size() * ratio);
+      face_.setDevicePixelRatio(ratio);
+      face_.fill(Qt::transparent);
+      QPainter painter(&face_);
+      painter.setRenderHint(QPainter::Antialiasing);
+      const qreal half = 0.5 * look_.borderWidth;
+      painter.setPen(look_.borderWidth > 0 ? QPen(look_.background, look_.borderWidth) : Qt::NoPen);
+      painter.setBrush(look_.background);
+      painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half),
+                              look_.cornerRadius, look_.cornerRadius);
+    }
+    return face_;
+  }
+
   std::function<void(bool)> pointer_;
+  Look look_;
+  QPixmap face_;
+  QStaticText caption_;
+  QFont captionFont_;
+  bool tracking_ = false;  // a left press began on the button
 };
 
 ui::Button& AsButton(ui::Element& element) {
@@ -49,19 +158,13 @@ void MapCaption(ui::Element& element, QWidget& widget, ViewHost&) {
 
 void MapLook(ui::Element& element, QWidget& widget, ViewHost&) {
   const ui::Button& source = AsButton(element);
-  const ui::Thickness& padding = source.Get(ui::Button::Padding);
-  const QColor background = ColorOf(source, ui::VisualElement::BackgroundColor);
-  widget.setStyleSheet(
-      QStringLiteral(
-          "QPushButton { background-color: %1; color: %2; border: %3px solid %1;"
-          " border-radius: %4px; padding: %5px %6px %7px %8px; }")
-          .arg(Css(background), Css(ColorOf(source, ui::Button::TextColor, Qt::black)))
-          .arg(Px(source.Get(ui::Button::BorderWidth)))
-          .arg(source.Get(ui::Button::CornerRadius))
-          .arg(Px(padding.top))
-          .arg(Px(padding.right))
-          .arg(Px(padding.bottom))
-          .arg(Px(padding.left)));
+  static_cast<ThemedButton&>(widget).SetLook({
+      .background = ColorOf(source, ui::VisualElement::BackgroundColor),
+      .text = ColorOf(source, ui::Button::TextColor, Qt::black),
+      .borderWidth = std::max(0, Px(source.Get(ui::Button::BorderWidth))),
+      .cornerRadius = std::max(0, static_cast<int>(source.Get(ui::Button::CornerRadius))),
+      .padding = ToMargins(source.Get(ui::Button::Padding)),
+  });
 }
 
 void MapFont(ui::Element& element, QWidget& widget, ViewHost& host) {
