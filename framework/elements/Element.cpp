@@ -43,6 +43,16 @@ void Element::RemoveChildAt(std::size_t index) {
   ChildrenChanged.Raise(*this, {ChildrenChangedArgs::Change::Removed, index, *child});
 }
 
+bool Element::RemoveChild(const Element& child) {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == &child) {
+      RemoveChildAt(i);
+      return true;
+    }
+  }
+  return false;
+}
+
 void Element::SetSoleChild(std::shared_ptr<Element> child) {
   if (!children_.empty() && children_.front() == child) return;
   if (child) CheckAdoptable(*child);  // refused before anything changes

@@ -70,6 +70,8 @@ class Element : public BindableObject {
   // For single-child slots: makes `child` the only child (none when null), releasing the one
   // it replaces.
   void SetSoleChild(std::shared_ptr<Element> child);
+  // Takes `child` out, releasing it; false when it is not a child of this element.
+  bool RemoveChild(const Element& child);
 
   // Called once the element joined a tree that reaches a context, before its children.
   virtual void OnAttached() {}

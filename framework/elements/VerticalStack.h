@@ -14,6 +14,8 @@ class VerticalStack : public View {
 
   // Adds `child` at the bottom. Throws PropertyError when it has another parent.
   void Add(std::shared_ptr<View> child) { AppendChild(std::move(child)); }
+  // Takes `child` out; false when it is not a child of this stack.
+  bool Remove(const View& child) { return RemoveChild(child); }
   std::shared_ptr<View> ChildView(std::size_t i) const { return ChildAs<View>(i); }
 };
 

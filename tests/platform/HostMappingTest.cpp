@@ -1,0 +1,147 @@
+// The host keeps the widgets in step with the element tree: property by property, and as
+// children come and go. The lifetime cases also run under AddressSanitizer.
+#include <gtest/gtest.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+#include "framework/elements/ContentPage.h"
+#include "framework/elements/Label.h"
+#include "framework/elements/VerticalStack.h"
+#include "tests/platform/RunningApp.h"
+
+namespace qh::host {
+namespace {
+
+using testing::RunningApp;
+
+ui::VerticalStack& Stack(const RunningApp& running) {
+  return static_cast<ui::VerticalStack&>(*running.Heading().Parent());
+}
+
+QBoxLayout& LayoutOf(const RunningApp& running, const ui::Element& element) {
+  return *qobject_cast<QBoxLayout*>(running.WidgetOf(element).layout());
+}
+
+// Lets deferred deletions run.
+void DrainDeletions() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  RunningApp::Settle();
+}
+
+TEST(HostMapping, ACaptionChangeSetsTheTextAndTheNameAndNothingElse) {
+  RunningApp running(AppearanceChoice::Light);
+  QPushButton& button = running.ButtonWidget();
+  QFont marker = button.font();
+  marker.setPixelSize(31);
+  button.setFont(marker);  // a font the host would overwrite if it re-applied the font
+  button.setToolTip(QStringLiteral("untouched"));
+
+  running.Page().CounterButton().SetText("Something else");
+  EXPECT_EQ(button.text(), QStringLiteral("Something else"));
+  EXPECT_EQ(button.accessibleName(), QStringLiteral("Something else"));
+  EXPECT_EQ(button.font().pixelSize(), 31);
+  EXPECT_EQ(button.toolTip(), QStringLiteral("untouched"));
+
+  // A font size change does reach the font.
+  running.Page().CounterButton().SetValue(ui::Button::FontSize, 20);
+  EXPECT_EQ(button.font().pixelSize(), 20);
+}
+
+TEST(HostMapping, ChildrenAddedAndRemovedLaterReachTheWidgets) {
+  RunningApp running(AppearanceChoice::Light);
+  ui::VerticalStack& stack = Stack(running);
+  const std::size_t viewsBefore = running.platform.Host()->ViewCount();
+
+  auto note = std::make_shared<ui::Label>();
+  note->SetValue(ui::Label::Text, "A note added later");
+  stack.Add(note);
+  auto* noteWidget = qobject_cast<QLabel*>(&running.WidgetOf(*note));
+  ASSERT_NE(noteWidget, nullptr);
+  EXPECT_EQ(noteWidget->text(), QStringLiteral("A note added later"));
+  EXPECT_EQ(LayoutOf(running, stack).indexOf(noteWidget), 4);  // after the four, before the stretch
+  EXPECT_EQ(running.platform.Host()->ViewCount(), viewsBefore + 1);
+  // It is themed like every label: the implicit style reached it when it joined the tree.
+  EXPECT_EQ(noteWidget->font().family(), QStringLiteral("Lato"));
+
+  // Its placement reaches the layout when it changes.
+  note->SetValue(ui::View::HorizontalPlacement, ui::Placement::End);
+  QLayoutItem* item = LayoutOf(running, stack).itemAt(4);
+  EXPECT_EQ(item->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+  QPointer<QWidget> gone = noteWidget;
+  EXPECT_TRUE(stack.Remove(*note));
+  EXPECT_EQ(running.platform.Host()->WidgetFor(*note), nullptr);
+  EXPECT_EQ(LayoutOf(running, stack).indexOf(gone), -1);
+  DrainDeletions();
+  EXPECT_TRUE(gone.isNull());
+  EXPECT_EQ(running.platform.Host()->ViewCount(), viewsBefore);
+}
+
+TEST(HostMapping, AReplacedContentReplacesItsWidget) {
+  RunningApp running(AppearanceChoice::Dark);
+  WelcomePage& page = running.Page();
+  auto* area = qobject_cast<QScrollArea*>(&running.WidgetOf(*page.GetContent()));
+  ASSERT_NE(area, nullptr);
+  QPointer<QWidget> oldPage = running.platform.Host()->WidgetFor(page);
+  ASSERT_TRUE(oldPage);
+  const std::shared_ptr<ui::View> oldContent = page.GetContent();  // kept, to ask about it
+  ui::Element& heading = running.Heading();
+  QPointer<QWidget> oldArea = area;
+
+  auto replacement = std::make_shared<ui::Label>();
+  replacement->SetValue(ui::Label::Text, "Replaced");
+  page.SetContent(replacement);
+  auto* shown = qobject_cast<QLabel*>(running.platform.Host()->WidgetFor(*replacement));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->parentWidget(), oldPage.data());
+  EXPECT_EQ(oldPage->layout()->indexOf(shown), 0);
+  EXPECT_EQ(oldPage->layout()->count(), 1);
+  DrainDeletions();
+  EXPECT_TRUE(oldArea.isNull());
+  EXPECT_EQ(running.platform.Host()->WidgetFor(heading), nullptr);
+  EXPECT_EQ(oldContent->Parent(), nullptr);
+}
+
+TEST(HostMapping, TheHostForgetsAnElementThatGoes) {
+  RunningApp running(AppearanceChoice::Light);
+  ui::VerticalStack& stack = Stack(running);
+  auto note = std::make_shared<ui::Label>();
+  stack.Add(note);
+  QPointer<QWidget> widget = running.platform.Host()->WidgetFor(*note);
+  const ui::Element* address = note.get();
+  stack.Remove(*note);
+  note.reset();  // the element is gone while its widget waits for deletion
+  EXPECT_EQ(running.platform.Host()->WidgetFor(*address), nullptr);
+
+  // A click that reaches a removed button's widget after its element went does nothing.
+  auto extra = std::make_shared<ui::Button>();
+  stack.Add(extra);
+  QPointer<QWidget> extraWidget = running.platform.Host()->WidgetFor(*extra);
+  stack.Remove(*extra);
+  extra.reset();
+  ASSERT_TRUE(extraWidget);
+  QTest::mouseClick(extraWidget, Qt::LeftButton);
+  DrainDeletions();
+  EXPECT_TRUE(widget.isNull());
+  EXPECT_TRUE(extraWidget.isNull());
+}
+
+TEST(HostMapping, AHostThatGoesFirstLeavesTheTreeUsable) {
+  auto stack = std::make_shared<ui::VerticalStack>();
+  {
+    RunningApp running(AppearanceChoice::Light);
+    Stack(running);  // the tree is shown
+    auto page = std::make_shared<ui::ContentPage>();
+    page->SetContent(stack);
+    running.App().SetMainPage(page);  // replaces the shell; its widgets stay with the window
+  }
+  // The host and its subscriptions are gone; changes to the tree reach nobody.
+  stack->SetValue(ui::VerticalStack::Spacing, 4);
+  stack->Add(std::make_shared<ui::Label>());
+  EXPECT_EQ(stack->ChildCount(), 1u);
+}
+
+}  // namespace
+}  // namespace qh::host
