@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resources/QuillharborModule.h"
 #include "framework/hosting/ApplicationDelegate.h"
+#include "resources/QuillharborModule.h"
 
 namespace qh {
 

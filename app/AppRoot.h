@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resources/QuillharborModule.h"
 #include "framework/hosting/Application.h"
+#include "resources/QuillharborModule.h"
 
 namespace qh {
 

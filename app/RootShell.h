@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resources/QuillharborModule.h"
 #include "framework/elements/Shell.h"
+#include "resources/QuillharborModule.h"
 
 namespace qh {
 

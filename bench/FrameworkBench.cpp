@@ -106,8 +106,8 @@ void AppearanceSwitch(benchmark::State& state) {
   std::size_t notices = 0;
   std::vector<ui::Subscription> listening;
   ui::ForEachInTree(realised.app, [&](ui::Element& e) {
-    listening.push_back(
-        e.PropertyChanged.Subscribe([&](ui::Object&, const ui::PropertyChangedArgs&) { ++notices; }));
+    listening.push_back(e.PropertyChanged.Subscribe(
+        [&](ui::Object&, const ui::PropertyChangedArgs&) { ++notices; }));
   });
   bool dark = false;
   AllocationsPerIteration allocations(state);

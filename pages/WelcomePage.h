@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "resources/QuillharborModule.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/ContentPage.h"
+#include "resources/QuillharborModule.h"
 
 namespace qh {
 

@@ -19,14 +19,14 @@ inline constexpr std::string_view Orchid = "Orchid";        //  9: #D600AA
 inline constexpr std::string_view DeepNight = "DeepNight";  // 10: #190649
 inline constexpr std::string_view Soot = "Soot";            // 11: #1F1F1F
 // the grey ramp, light to dark
-inline constexpr std::string_view Mist = "Mist";            // 12: #E1E1E1
-inline constexpr std::string_view Silver = "Silver";        // 13: #C8C8C8
-inline constexpr std::string_view Pewter = "Pewter";        // 14: #ACACAC
-inline constexpr std::string_view Slate = "Slate";          // 15: #919191
-inline constexpr std::string_view Steel = "Steel";          // 16: #6E6E6E
-inline constexpr std::string_view Iron = "Iron";            // 17: #404040
-inline constexpr std::string_view Carbon = "Carbon";        // 18: #212121
-inline constexpr std::string_view Onyx = "Onyx";            // 19: #141414
+inline constexpr std::string_view Mist = "Mist";      // 12: #E1E1E1
+inline constexpr std::string_view Silver = "Silver";  // 13: #C8C8C8
+inline constexpr std::string_view Pewter = "Pewter";  // 14: #ACACAC
+inline constexpr std::string_view Slate = "Slate";    // 15: #919191
+inline constexpr std::string_view Steel = "Steel";    // 16: #6E6E6E
+inline constexpr std::string_view Iron = "Iron";      // 17: #404040
+inline constexpr std::string_view Carbon = "Carbon";  // 18: #212121
+inline constexpr std::string_view Onyx = "Onyx";      // 19: #141414
 
 // Brushes, each painting with the colour it is named after
 inline constexpr std::string_view IrisFill = "IrisFill";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resources/QuillharborModule.h"
 #include "framework/resources/ResourceDictionary.h"
+#include "resources/QuillharborModule.h"
 
 namespace qh {
 

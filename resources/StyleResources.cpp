@@ -80,7 +80,11 @@ constexpr auto kButtonDisabled = SettersOf<ui::Button>({
     {ui::Button::TextColor,  Pair(Onyx, Silver),  At(42, 58)},
     {E::BackgroundColor,     Pair(Silver, Iron),  At(43, 64)},
 });
-constexpr auto kButtonStates = StatesOf<ui::Button>({State(st::kNormal), State(st::kDisabled, kButtonDisabled), State(st::kPointerOver)});
+constexpr auto kButtonStates = StatesOf<ui::Button>({
+    State(st::kNormal),
+    State(st::kDisabled, kButtonDisabled),
+    State(st::kPointerOver),
+});
 constexpr auto kButton = SettersOf<ui::Button>({
     {ui::Button::TextColor,     Pair(Snow, Graphite),  At(27, 38)},
     {E::BackgroundColor,        Pair(Iris, IrisHaze),  At(28, 44)},
@@ -98,7 +102,10 @@ constexpr auto kButton = SettersOf<ui::Button>({
 constexpr auto kCheckBoxDisabled = SettersOf<ui::CheckBox>({
     {ui::CheckBox::Color,  Pair(Pewter, Iron),  At(62, 54)},
 });
-constexpr auto kCheckBoxStates = StatesOf<ui::CheckBox>({State(st::kNormal), State(st::kDisabled, kCheckBoxDisabled)});
+constexpr auto kCheckBoxStates = StatesOf<ui::CheckBox>({
+    State(st::kNormal),
+    State(st::kDisabled, kCheckBoxDisabled),
+});
 constexpr auto kCheckBox = SettersOf<ui::CheckBox>({
     {ui::CheckBox::Color,  Pair(Iris, Snow),  At(53, 34)},
     {E::MinimumHeight,     Double(44)},
@@ -110,7 +117,10 @@ constexpr auto kCheckBox = SettersOf<ui::CheckBox>({
 constexpr auto kDatePickerDisabled = SettersOf<ui::DatePicker>({
     {ui::DatePicker::TextColor,  Pair(Silver, Steel),  At(83, 58)},
 });
-constexpr auto kDatePickerStates = StatesOf<ui::DatePicker>({State(st::kNormal), State(st::kDisabled, kDatePickerDisabled)});
+constexpr auto kDatePickerStates = StatesOf<ui::DatePicker>({
+    State(st::kNormal),
+    State(st::kDisabled, kDatePickerDisabled),
+});
 constexpr auto kDatePicker = SettersOf<ui::DatePicker>({
     {ui::DatePicker::TextColor,   Pair(Carbon, Snow),  At(71, 38)},
     {E::BackgroundColor,          Preset(kClear)},
@@ -125,7 +135,10 @@ constexpr auto kDatePicker = SettersOf<ui::DatePicker>({
 constexpr auto kTextEditorDisabled = SettersOf<ui::TextEditor>({
     {ui::TextEditor::TextColor,  Pair(Pewter, Iron),  At(105, 58)},
 });
-constexpr auto kTextEditorStates = StatesOf<ui::TextEditor>({State(st::kNormal), State(st::kDisabled, kTextEditorDisabled)});
+constexpr auto kTextEditorStates = StatesOf<ui::TextEditor>({
+    State(st::kNormal),
+    State(st::kDisabled, kTextEditorDisabled),
+});
 constexpr auto kTextEditor = SettersOf<ui::TextEditor>({
     {ui::TextEditor::TextColor,         Pair(Ink, Snow),      At(92, 38)},
     {E::BackgroundColor,                Preset(kClear)},
@@ -141,7 +154,10 @@ constexpr auto kTextEditor = SettersOf<ui::TextEditor>({
 constexpr auto kTextFieldDisabled = SettersOf<ui::TextField>({
     {ui::TextField::TextColor,  Pair(Pewter, Iron),  At(127, 58)},
 });
-constexpr auto kTextFieldStates = StatesOf<ui::TextField>({State(st::kNormal), State(st::kDisabled, kTextFieldDisabled)});
+constexpr auto kTextFieldStates = StatesOf<ui::TextField>({
+    State(st::kNormal),
+    State(st::kDisabled, kTextFieldDisabled),
+});
 constexpr auto kTextField = SettersOf<ui::TextField>({
     {ui::TextField::TextColor,         Pair(Ink, Snow),      At(114, 38)},
     {E::BackgroundColor,               Preset(kClear)},
@@ -164,7 +180,11 @@ constexpr auto kFrame = SettersOf<ui::Frame>({
 constexpr auto kImageButtonDisabled = SettersOf<ui::ImageButton>({
     {E::Opacity,  Double(0.5)},
 });
-constexpr auto kImageButtonStates = StatesOf<ui::ImageButton>({State(st::kNormal), State(st::kDisabled, kImageButtonDisabled), State(st::kPointerOver)});
+constexpr auto kImageButtonStates = StatesOf<ui::ImageButton>({
+    State(st::kNormal),
+    State(st::kDisabled, kImageButtonDisabled),
+    State(st::kPointerOver),
+});
 constexpr auto kImageButton = SettersOf<ui::ImageButton>({
     {E::Opacity,                     Double(1)},
     {ui::ImageButton::BorderColor,   Preset(kClear)},
@@ -179,7 +199,10 @@ constexpr auto kImageButton = SettersOf<ui::ImageButton>({
 constexpr auto kLabelDisabled = SettersOf<ui::Label>({
     {ui::Label::TextColor,  Pair(Pewter, Iron),  At(174, 58)},
 });
-constexpr auto kLabelStates = StatesOf<ui::Label>({State(st::kNormal), State(st::kDisabled, kLabelDisabled)});
+constexpr auto kLabelStates = StatesOf<ui::Label>({
+    State(st::kNormal),
+    State(st::kDisabled, kLabelDisabled),
+});
 constexpr auto kLabel = SettersOf<ui::Label>({
     {ui::Label::TextColor,   Pair(Ink, Snow),  At(164, 38)},
     {E::BackgroundColor,     Preset(kClear)},
@@ -220,7 +243,10 @@ constexpr auto kPickerDisabled = SettersOf<ui::Picker>({
     {ui::Picker::TextColor,   Pair(Pewter, Iron),  At(219, 58)},
     {ui::Picker::TitleColor,  Pair(Pewter, Iron),  At(220, 59)},
 });
-constexpr auto kPickerStates = StatesOf<ui::Picker>({State(st::kNormal), State(st::kDisabled, kPickerDisabled)});
+constexpr auto kPickerStates = StatesOf<ui::Picker>({
+    State(st::kNormal),
+    State(st::kDisabled, kPickerDisabled),
+});
 constexpr auto kPicker = SettersOf<ui::Picker>({
     {ui::Picker::TextColor,   Pair(Carbon, Snow),    At(206, 38)},
     {ui::Picker::TitleColor,  Pair(Carbon, Silver),  At(207, 39)},
@@ -236,7 +262,10 @@ constexpr auto kPicker = SettersOf<ui::Picker>({
 constexpr auto kProgressBarDisabled = SettersOf<ui::ProgressBar>({
     {ui::ProgressBar::ProgressColor,  Pair(Pewter, Iron),  At(236, 62)},
 });
-constexpr auto kProgressBarStates = StatesOf<ui::ProgressBar>({State(st::kNormal), State(st::kDisabled, kProgressBarDisabled)});
+constexpr auto kProgressBarStates = StatesOf<ui::ProgressBar>({
+    State(st::kNormal),
+    State(st::kDisabled, kProgressBarDisabled),
+});
 constexpr auto kProgressBar = SettersOf<ui::ProgressBar>({
     {ui::ProgressBar::ProgressColor,  Pair(Iris, Snow),  At(229, 42)},
     {E::VisualStates,                 Group(st::kCommonGroup, kProgressBarStates)},
@@ -246,7 +275,10 @@ constexpr auto kProgressBar = SettersOf<ui::ProgressBar>({
 constexpr auto kRadioButtonDisabled = SettersOf<ui::RadioButton>({
     {ui::RadioButton::TextColor,  Pair(Pewter, Iron),  At(257, 58)},
 });
-constexpr auto kRadioButtonStates = StatesOf<ui::RadioButton>({State(st::kNormal), State(st::kDisabled, kRadioButtonDisabled)});
+constexpr auto kRadioButtonStates = StatesOf<ui::RadioButton>({
+    State(st::kNormal),
+    State(st::kDisabled, kRadioButtonDisabled),
+});
 constexpr auto kRadioButton = SettersOf<ui::RadioButton>({
     {E::BackgroundColor,           Preset(kClear)},
     {ui::RadioButton::TextColor,   Pair(Ink, Snow),  At(246, 38)},
@@ -267,7 +299,10 @@ constexpr auto kSearchBarDisabled = SettersOf<ui::SearchBar>({
     {ui::SearchBar::TextColor,         Pair(Pewter, Iron),  At(284, 58)},
     {ui::SearchBar::PlaceholderColor,  Pair(Pewter, Iron),  At(285, 65)},
 });
-constexpr auto kSearchBarStates = StatesOf<ui::SearchBar>({State(st::kNormal), State(st::kDisabled, kSearchBarDisabled)});
+constexpr auto kSearchBarStates = StatesOf<ui::SearchBar>({
+    State(st::kNormal),
+    State(st::kDisabled, kSearchBarDisabled),
+});
 constexpr auto kSearchBar = SettersOf<ui::SearchBar>({
     {ui::SearchBar::TextColor,          Pair(Carbon, Snow),  At(270, 38)},
     {ui::SearchBar::PlaceholderColor,   Lookup(Steel),       At(271, 45)},
@@ -285,7 +320,10 @@ constexpr auto kSearchPanelDisabled = SettersOf<ui::SearchPanel>({
     {ui::SearchPanel::TextColor,         Pair(Pewter, Iron),  At(305, 58)},
     {ui::SearchPanel::PlaceholderColor,  Pair(Pewter, Iron),  At(306, 65)},
 });
-constexpr auto kSearchPanelStates = StatesOf<ui::SearchPanel>({State(st::kNormal), State(st::kDisabled, kSearchPanelDisabled)});
+constexpr auto kSearchPanelStates = StatesOf<ui::SearchPanel>({
+    State(st::kNormal),
+    State(st::kDisabled, kSearchPanelDisabled),
+});
 constexpr auto kSearchPanel = SettersOf<ui::SearchPanel>({
     {ui::SearchPanel::TextColor,         Pair(Carbon, Snow),  At(294, 38)},
     {ui::SearchPanel::PlaceholderColor,  Lookup(Steel),       At(295, 45)},
@@ -309,7 +347,10 @@ constexpr auto kSliderDisabled = SettersOf<ui::Slider>({
     {ui::Slider::MaximumTrackColor,  Pair(Pewter, Iron),  At(332, 66)},
     {ui::Slider::ThumbColor,         Pair(Pewter, Iron),  At(333, 59)},
 });
-constexpr auto kSliderStates = StatesOf<ui::Slider>({State(st::kNormal), State(st::kDisabled, kSliderDisabled)});
+constexpr auto kSliderStates = StatesOf<ui::Slider>({
+    State(st::kNormal),
+    State(st::kDisabled, kSliderDisabled),
+});
 constexpr auto kSlider = SettersOf<ui::Slider>({
     {ui::Slider::MinimumTrackColor,  Pair(Iris, Snow),    At(322, 46)},
     {ui::Slider::MaximumTrackColor,  Pair(Silver, Iron),  At(323, 46)},
@@ -334,7 +375,12 @@ constexpr auto kSwitchOn = SettersOf<ui::Switch>({
 constexpr auto kSwitchOff = SettersOf<ui::Switch>({
     {ui::Switch::ThumbColor,  Pair(Slate, Steel),  At(366, 59)},
 });
-constexpr auto kSwitchStates = StatesOf<ui::Switch>({State(st::kNormal), State(st::kDisabled, kSwitchDisabled), State(st::kOn, kSwitchOn), State(st::kOff, kSwitchOff)});
+constexpr auto kSwitchStates = StatesOf<ui::Switch>({
+    State(st::kNormal),
+    State(st::kDisabled, kSwitchDisabled),
+    State(st::kOn, kSwitchOn),
+    State(st::kOff, kSwitchOff),
+});
 constexpr auto kSwitch = SettersOf<ui::Switch>({
     {ui::Switch::OnColor,     Pair(Iris, Snow),  At(346, 36)},
     {ui::Switch::ThumbColor,  Lookup(Snow),      At(347, 39)},
@@ -345,7 +391,10 @@ constexpr auto kSwitch = SettersOf<ui::Switch>({
 constexpr auto kTimePickerDisabled = SettersOf<ui::TimePicker>({
     {ui::TimePicker::TextColor,  Pair(Pewter, Iron),  At(387, 58)},
 });
-constexpr auto kTimePickerStates = StatesOf<ui::TimePicker>({State(st::kNormal), State(st::kDisabled, kTimePickerDisabled)});
+constexpr auto kTimePickerStates = StatesOf<ui::TimePicker>({
+    State(st::kNormal),
+    State(st::kDisabled, kTimePickerDisabled),
+});
 constexpr auto kTimePicker = SettersOf<ui::TimePicker>({
     {ui::TimePicker::TextColor,   Pair(Carbon, Snow),  At(375, 38)},
     {E::BackgroundColor,          Preset(kClear)},

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "resources/QuillharborModule.h"
 #include "framework/resources/ResourceDictionary.h"
+#include "resources/QuillharborModule.h"
 
 namespace qh {
 

@@ -22,7 +22,8 @@ bool BindableProperty::Takes(const Value& value) const {
 
 void BindableProperty::CheckValue(const Value& value) const {
   bool ok = false;
-  if (const ThemedValue* themed = AsThemed(value); themed != nullptr && objectType_ != &ThemedValue::kType) {
+  if (const ThemedValue* themed = AsThemed(value);
+      themed != nullptr && objectType_ != &ThemedValue::kType) {
     ok = Takes(themed->ValueFor(Appearance::Light)) && Takes(themed->ValueFor(Appearance::Dark));
   } else {
     ok = Takes(value);

@@ -110,8 +110,8 @@ class Event {
    public:
     std::uint64_t Add(Handler handler, std::weak_ptr<const void> subscriber) {
       const bool bound = !subscriber.expired();
-      entries_.push_back(
-          std::make_shared<Entry>(Entry{nextId_, std::move(handler), std::move(subscriber), bound}));
+      entries_.push_back(std::make_shared<Entry>(
+          Entry{nextId_, std::move(handler), std::move(subscriber), bound}));
       return nextId_++;
     }
     void Unsubscribe(std::uint64_t id) override {

@@ -119,7 +119,8 @@ constexpr const TypeInfo& TypeOf() {
 
 // Declares the descriptor of a class that a module declares and the framework may create by
 // type (applications, delegates, pages, bundled dictionaries).
-// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments are names, not expressions
+// The arguments are names, not expressions.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define UI_CREATABLE(Class, Base, Module)                              \
  public:                                                               \
   static constexpr ::ui::TypeInfo kType{#Class, &Base::kType, &Module, \
@@ -127,5 +128,6 @@ constexpr const TypeInfo& TypeOf() {
   const ::ui::TypeInfo& Type() const override {                        \
     return kType;                                                      \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace ui

@@ -5,6 +5,6 @@ namespace ui {
 const Property<Accessibility, std::string> Accessibility::Description{"Description"};
 const Property<Accessibility, std::string> Accessibility::Hint{"Hint"};
 const Property<Accessibility, HeadingLevel> Accessibility::HeadingLevel{"HeadingLevel",
-                                                                         ui::HeadingLevel::None};
+                                                                        ui::HeadingLevel::None};
 
 }  // namespace ui

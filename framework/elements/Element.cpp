@@ -30,9 +30,10 @@ void Element::CheckAdoptable(const Element& child) const {
 void Element::AppendChild(std::shared_ptr<Element> child) {
   CheckAdoptable(*child);
   child->parent_ = this;
-  children_.push_back(child);
-  if (context_ != nullptr) child->Attach(*context_);
-  ChildrenChanged.Raise(*this, {ChildrenChangedArgs::Change::Added, children_.size() - 1, *child});
+  Element& added = *child;
+  children_.push_back(std::move(child));
+  if (context_ != nullptr) added.Attach(*context_);
+  ChildrenChanged.Raise(*this, {ChildrenChangedArgs::Change::Added, children_.size() - 1, added});
 }
 
 void Element::RemoveChildAt(std::size_t index) {

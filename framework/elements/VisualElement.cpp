@@ -12,7 +12,8 @@ const Property<VisualElement, double> VisualElement::MinimumWidth{"MinimumWidth"
 const Property<VisualElement, double> VisualElement::Height{"Height", -1.0};
 const Property<VisualElement, double> VisualElement::Opacity{"Opacity", 1.0};
 const Property<VisualElement, bool> VisualElement::IsEnabled{"IsEnabled", true};
-const Property<VisualElement, VisualStateGroupList, Element> VisualElement::VisualStates{"VisualStates"};
+const Property<VisualElement, VisualStateGroupList, Element> VisualElement::VisualStates{
+    "VisualStates"};
 
 void VisualElement::SetStyle(std::shared_ptr<Style> style) {
   if (style && !Type().IsA(style->TargetType())) {

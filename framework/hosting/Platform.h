@@ -29,7 +29,6 @@ class Platform {
   virtual void ShowWindow(Window& window, const FontCollection& fonts) = 0;
   // Hands a short notice to the user's screen reader.
   virtual void Announce(std::string_view text) = 0;
-
 };
 
 // Creates the delegate class registered under `delegateClass` and runs the installed

@@ -1,6 +1,5 @@
 #include "framework/resources/ResourceDictionary.h"
 
-
 namespace ui {
 
 namespace {

@@ -131,8 +131,8 @@ class ResourceLookup final : public ValueProvider {
   std::string_view Key() const { return key_; }
 
   // Searches the parent chain innermost first (every member that holds resources), then the
-  // resources of the application being built or run (the ambient resource context). Throws ResourceError with the reference's position when
-  // the key is found nowhere.
+  // resources of the application being built or run (the ambient resource context). Throws
+  // ResourceError with the reference's position when the key is found nowhere.
   Value ProvideValue(const ServiceContext& services) const override;
 
  private:

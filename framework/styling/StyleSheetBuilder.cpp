@@ -104,8 +104,7 @@ class Builder {
     for (std::size_t s = 0; s < value.stateCount; ++s) {
       BuiltState& state = list.states[s];
       state.row = &value.states[s];
-      state.setters =
-          std::span(stateSetters_).subspan(stateSetterCount_, state.row->setterCount);
+      state.setters = std::span(stateSetters_).subspan(stateSetterCount_, state.row->setterCount);
       stateSetterCount_ += state.row->setterCount;
       for (std::size_t i = 0; i < state.setters.size(); ++i) {
         state.setters[i].row = &state.row->setters[i];

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace qh::host {
 
 QColor ToQColor(const ui::Color& color) {

@@ -11,8 +11,8 @@
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/ScrollView.h"
-#include "framework/elements/VerticalStack.h"
 #include "framework/elements/Shell.h"
+#include "framework/elements/VerticalStack.h"
 #include "tests/app/LaunchedApp.h"
 
 // Drives the launched application with long seeded sequences of user and system events and

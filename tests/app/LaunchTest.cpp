@@ -3,10 +3,10 @@
 #include "app/AppComposer.h"
 #include "app/AppDelegate.h"
 #include "app/AppRoot.h"
-#include "resources/Fonts.h"
 #include "app/RootShell.h"
 #include "framework/elements/Shell.h"
 #include "framework/hosting/ClassRegistry.h"
+#include "resources/Fonts.h"
 #include "resources/PaletteKeys.h"
 #include "resources/PaletteResources.h"
 #include "resources/StyleResources.h"
@@ -93,8 +93,7 @@ TEST(AppRootResources, PaletteThenStyleSheetMergedIntoOneEmptyDictionary) {
   EXPECT_TRUE(dynamic_cast<StyleResources*>(styleHolder->LoadedDictionary().get()));
 
   // Entries are found through their holders.
-  EXPECT_EQ(resources->TryGetValue(palette::Iris),
-            paletteHolder->TryGetValue(palette::Iris));
+  EXPECT_EQ(resources->TryGetValue(palette::Iris), paletteHolder->TryGetValue(palette::Iris));
   EXPECT_EQ(resources->TryGetValue(HeadingStyle), styleHolder->TryGetValue(HeadingStyle));
   EXPECT_NE(app.GetNameScope(), nullptr);
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/AppEntry.h"
-#include "platform/headless/HeadlessPlatform.h"
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace qh {
 

@@ -19,23 +19,32 @@ struct ColorCase {
 
 // The palette in the order it receives its colours.
 constexpr ColorCase kExpectedColors[] = {
-    {Iris, 0x512BD4}, {IrisHaze, 0xAC99EA}, {Graphite, 0x242424},
-    {LilacMist, 0xDFD8F7}, {Wisteria, 0x9880E5}, {Indigo, 0x2B0B98},
-    {Snow, 0},        {Ink, 0},        {Orchid, 0xD600AA},
-    {DeepNight, 0x190649}, {Soot, 0x1F1F1F}, {Mist, 0xE1E1E1},
-    {Silver, 0xC8C8C8}, {Pewter, 0xACACAC}, {Slate, 0x919191},
-    {Steel, 0x6E6E6E}, {Iron, 0x404040}, {Carbon, 0x212121},
+    {Iris, 0x512BD4},
+    {IrisHaze, 0xAC99EA},
+    {Graphite, 0x242424},
+    {LilacMist, 0xDFD8F7},
+    {Wisteria, 0x9880E5},
+    {Indigo, 0x2B0B98},
+    {Snow, 0},
+    {Ink, 0},
+    {Orchid, 0xD600AA},
+    {DeepNight, 0x190649},
+    {Soot, 0x1F1F1F},
+    {Mist, 0xE1E1E1},
+    {Silver, 0xC8C8C8},
+    {Pewter, 0xACACAC},
+    {Slate, 0x919191},
+    {Steel, 0x6E6E6E},
+    {Iron, 0x404040},
+    {Carbon, 0x212121},
     {Onyx, 0x141414},
 };
 
 // Each brush and the colour it names.
 constexpr std::pair<std::string_view, std::string_view> kExpectedBrushes[] = {
-    {IrisFill, Iris}, {LilacMistFill, LilacMist},
-    {IndigoFill, Indigo}, {SnowFill, Snow},
-    {InkFill, Ink}, {MistFill, Mist},
-    {SilverFill, Silver}, {PewterFill, Pewter},
-    {SlateFill, Slate}, {SteelFill, Steel},
-    {IronFill, Iron}, {CarbonFill, Carbon},
+    {IrisFill, Iris},   {LilacMistFill, LilacMist}, {IndigoFill, Indigo}, {SnowFill, Snow},
+    {InkFill, Ink},     {MistFill, Mist},           {SilverFill, Silver}, {PewterFill, Pewter},
+    {SlateFill, Slate}, {SteelFill, Steel},         {IronFill, Iron},     {CarbonFill, Carbon},
     {OnyxFill, Onyx},
 };
 

@@ -2,22 +2,22 @@
 
 #include <set>
 
-#include "resources/Fonts.h"
 #include "framework/core/Color.h"
-#include "framework/elements/Button.h"
-#include "framework/elements/Image.h"
-#include "framework/elements/Label.h"
 #include "framework/elements/Border.h"
 #include "framework/elements/BusyIndicator.h"
+#include "framework/elements/Button.h"
 #include "framework/elements/Frame.h"
+#include "framework/elements/Image.h"
 #include "framework/elements/ImageButton.h"
-#include "framework/elements/Shell.h"
+#include "framework/elements/Label.h"
 #include "framework/elements/Shadow.h"
+#include "framework/elements/Shell.h"
 #include "framework/elements/Slider.h"
 #include "framework/elements/Switch.h"
 #include "framework/styling/LightDarkPair.h"
 #include "framework/styling/Style.h"
 #include "framework/styling/VisualStates.h"
+#include "resources/Fonts.h"
 #include "resources/PaletteKeys.h"
 #include "tests/app/ThemeFixture.h"
 
@@ -132,7 +132,8 @@ TEST(StyleSheet, PairsHoldThePalettesColourObjectsAndFollowTheAppearance) {
   EXPECT_EQ(pair->ValueFor(ui::Appearance::Dark).As<ui::Color>()->ToHex(), "#242424");
 
   // A pair naming one colour twice still holds two members, both that colour.
-  auto shadow = SetterValue(*Implicit(t, ui::Shadow::kType), ui::Shadow::Color).As<ui::LightDarkPair>();
+  auto shadow =
+      SetterValue(*Implicit(t, ui::Shadow::kType), ui::Shadow::Color).As<ui::LightDarkPair>();
   EXPECT_EQ(shadow->Light().RawObject(), shadow->Dark().RawObject());
 
   // Single look-ups hold the colour itself.
@@ -153,16 +154,22 @@ TEST(StyleSheet, EqualNumbersKeepTheKindOfTheirProperty) {
     const ui::Value& actual;
     ui::Value expected;
   } cases[] = {
-      {"image button border width", SetterValue(*imageButton, ui::ImageButton::BorderWidth), ui::Value(0.0)},
-      {"image button corner radius", SetterValue(*imageButton, ui::ImageButton::CornerRadius), ui::Value(std::int32_t{0})},
-      {"button corner radius", SetterValue(*button, ui::Button::CornerRadius), ui::Value(std::int32_t{8})},
+      {"image button border width", SetterValue(*imageButton, ui::ImageButton::BorderWidth),
+       ui::Value(0.0)},
+      {"image button corner radius", SetterValue(*imageButton, ui::ImageButton::CornerRadius),
+       ui::Value(std::int32_t{0})},
+      {"button corner radius", SetterValue(*button, ui::Button::CornerRadius),
+       ui::Value(std::int32_t{8})},
       {"frame corner radius", SetterValue(*frame, ui::Frame::CornerRadius), ui::Value(8.0f)},
       {"shadow opacity", SetterValue(*shadow, ui::Shadow::Opacity), ui::Value(0.5f)},
       {"shadow offset", SetterValue(*shadow, ui::Shadow::Offset), ui::Value(ui::Point{10, 10})},
-      {"button padding", SetterValue(*button, ui::Button::Padding), ui::Value(ui::Thickness(14, 10, 14, 10))},
+      {"button padding", SetterValue(*button, ui::Button::Padding),
+       ui::Value(ui::Thickness(14, 10, 14, 10))},
       {"page padding", SetterValue(*page, ui::Page::Padding), ui::Value(ui::Thickness(0, 0, 0, 0))},
-      {"heading placement", SetterValue(*heading, ui::View::HorizontalPlacement), ui::Value(ui::Placement::Center)},
-      {"heading alignment", SetterValue(*heading, ui::Label::TextAlignment), ui::Value(ui::TextAlignment::Center)},
+      {"heading placement", SetterValue(*heading, ui::View::HorizontalPlacement),
+       ui::Value(ui::Placement::Center)},
+      {"heading alignment", SetterValue(*heading, ui::Label::TextAlignment),
+       ui::Value(ui::TextAlignment::Center)},
       {"frame shadow", SetterValue(*frame, ui::Frame::HasShadow), ui::Value(false)},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
@@ -170,11 +177,13 @@ TEST(StyleSheet, EqualNumbersKeepTheKindOfTheirProperty) {
   EXPECT_NE(SetterValue(*frame, ui::Frame::CornerRadius), ui::Value(8.0));
 
   // The image button's disabled state dims it with the double 0.5.
-  auto states = SetterValue(*imageButton, ui::VisualElement::VisualStates).As<ui::VisualStateGroupList>();
+  auto states =
+      SetterValue(*imageButton, ui::VisualElement::VisualStates).As<ui::VisualStateGroupList>();
   const auto* disabled = states->Groups()[0]->FindState(ui::states::kDisabled);
   EXPECT_EQ(disabled->Setters()[0]->GetValue(), ui::Value(0.5));
 
-  auto shape = SetterValue(*Implicit(t, ui::Border::kType), ui::Border::StrokeShape).As<ui::RectangleShape>();
+  auto shape = SetterValue(*Implicit(t, ui::Border::kType), ui::Border::StrokeShape)
+                   .As<ui::RectangleShape>();
   EXPECT_TRUE(shape);
   EXPECT_TRUE(Implicit(t, ui::Page::kType)->AppliesToDerivedTypes());
   EXPECT_TRUE(Implicit(t, ui::Shell::kType)->AppliesToDerivedTypes());

@@ -2,15 +2,15 @@
 
 #include <climits>
 
-#include "resources/Fonts.h"
 #include "framework/core/Color.h"
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/ScrollView.h"
-#include "framework/elements/VerticalStack.h"
 #include "framework/elements/Shell.h"
+#include "framework/elements/VerticalStack.h"
 #include "framework/styling/Style.h"
+#include "resources/Fonts.h"
 #include "resources/PaletteKeys.h"
 #include "resources/StyleResources.h"
 #include "tests/app/LaunchedApp.h"
@@ -124,12 +124,9 @@ TEST(WelcomePage, ColoursFollowAppearanceAndState) {
   const ColorCase cases[] = {
       {"light", A::Light, false, Snow, Iris, DeepNight, Snow},
       {"dark", A::Dark, false, Graphite, IrisHaze, Snow, Soot},
-      {"light, disabled", A::Light, true, Onyx, Silver, DeepNight,
-       Snow},
-      {"dark, disabled", A::Dark, true, Silver, Iron, Snow,
-       Soot},
-      {"back to light", A::Light, false, Snow, Iris, DeepNight,
-       Snow},
+      {"light, disabled", A::Light, true, Onyx, Silver, DeepNight, Snow},
+      {"dark, disabled", A::Dark, true, Silver, Iron, Snow, Soot},
+      {"back to light", A::Light, false, Snow, Iris, DeepNight, Snow},
   };
   LaunchedApp launched;
   const PageParts p = Parts(launched.Page());

@@ -55,8 +55,7 @@ TEST(Lifetimes, ShellItemsOutliveTheirShellSafely) {
   }
   EXPECT_EQ(items->Count(), 0u);
   EXPECT_EQ((*items)[0], nullptr);
-  EXPECT_THROW(items->Add(ShellItem::FromContent(std::make_shared<ShellContent>())),
-               PropertyError);
+  EXPECT_THROW(items->Add(ShellItem::FromContent(std::make_shared<ShellContent>())), PropertyError);
   EXPECT_EQ(item->Parent(), nullptr);
 }
 

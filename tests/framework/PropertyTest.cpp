@@ -2,9 +2,9 @@
 
 #include "framework/core/Color.h"
 #include "framework/elements/Button.h"
+#include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
-#include "framework/elements/ContentPage.h"
 #include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "framework/hosting/Application.h"

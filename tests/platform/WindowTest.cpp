@@ -65,13 +65,14 @@ TEST_P(WindowColoursTest, PageBarButtonAndTextShowTheThemesColours) {
   EXPECT_EQ(heading.font().family(), QStringLiteral("Lato"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Appearances, WindowColoursTest,
-    ::testing::Values(WindowColours{"Light", AppearanceChoice::Light, Snow, Snow, Iris, Snow,
-                                    DeepNight},
-                      WindowColours{"Dark", AppearanceChoice::Dark, Soot, Soot, IrisHaze,
-                                    Graphite, Snow}),
-    [](const ::testing::TestParamInfo<WindowColours>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Appearances, WindowColoursTest,
+                         ::testing::Values(WindowColours{"Light", AppearanceChoice::Light, Snow,
+                                                         Snow, Iris, Snow, DeepNight},
+                                           WindowColours{"Dark", AppearanceChoice::Dark, Soot, Soot,
+                                                         IrisHaze, Graphite, Snow}),
+                         [](const ::testing::TestParamInfo<WindowColours>& info) {
+                           return info.param.name;
+                         });
 
 TEST(Window, RealClicksAndKeyboardActivationCountTaps) {
   RunningApp running(AppearanceChoice::Light);

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QStaticText>
 #include <QPushButton>
+#include <QStaticText>
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Button.h"
@@ -30,8 +30,7 @@ class ThemedButton final : public QPushButton {
   };
 
   ThemedButton(ui::Button& element, ViewHost& host, QWidget* parent)
-      : QPushButton(parent),
-        pointer_(WhileAlive(element, [&element, &host](bool over) {
+      : QPushButton(parent), pointer_(WhileAlive(element, [&element, &host](bool over) {
           host.Guard([&element, over] { element.SetPointerOver(over); });
         })) {}
 
@@ -130,8 +129,8 @@ class ThemedButton final : public QPushButton {
       const qreal half = 0.5 * look_.borderWidth;
       painter.setPen(look_.borderWidth > 0 ? QPen(look_.background, look_.borderWidth) : Qt::NoPen);
       painter.setBrush(look_.background);
-      painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half),
-                              look_.cornerRadius, look_.cornerRadius);
+      painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), look_.cornerRadius,
+                              look_.cornerRadius);
     }
     return face_;
   }
@@ -169,8 +168,8 @@ void MapLook(ui::Element& element, QWidget& widget, ViewHost&) {
 
 void MapFont(ui::Element& element, QWidget& widget, ViewHost& host) {
   const ui::Button& source = AsButton(element);
-  widget.setFont(host.Fonts().Font(source.Get(ui::Button::FontFamily),
-                                   source.Get(ui::Button::FontSize)));
+  widget.setFont(
+      host.Fonts().Font(source.Get(ui::Button::FontFamily), source.Get(ui::Button::FontSize)));
 }
 
 void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
