@@ -3,12 +3,13 @@
 #include <QFile>
 
 #include "framework/core/Errors.h"
+#include "platform/qt/Files.h"
 
 namespace qh::host {
 
 Bundle Bundle::FromEnvironment() {
-  const QString dir = qEnvironmentVariable("QUILLHARBOR_BUNDLE");
-  return dir.isEmpty() ? Embedded() : Directory(dir);
+  const QByteArray dir = qgetenv("QUILLHARBOR_BUNDLE");
+  return dir.isEmpty() ? Embedded() : Directory(dir.toStdString());
 }
 
 QByteArray Bundle::Read(const QString& folder, const QString& name) const {
@@ -17,16 +18,26 @@ QByteArray Bundle::Read(const QString& folder, const QString& name) const {
       name.startsWith(QLatin1Char('.'))) {
     throw ui::ResourceError("'" + name.toStdString() + "' is not a bundle file name");
   }
-  const QString path = root_ + QLatin1Char('/') + folder + QLatin1Char('/') + name;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw ui::ResourceError("the bundle has no " + folder.toStdString() + " file '" +
-                            name.toStdString() + "'");
+  const std::string what = "the bundle's " + folder.toStdString() + " file";
+  QByteArray bytes;
+  if (IsEmbedded()) {
+    QFile file(QStringLiteral(":/bundle/") + folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+      throw ui::ResourceError("the bundle has no " + folder.toStdString() + " file '" +
+                              name.toStdString() + "'");
+    }
+    bytes = file.readAll();
+  } else {
+    const std::string path =
+        directory_ + "/" + folder.toStdString() + "/" + QFile::encodeName(name).toStdString();
+    try {
+      bytes = ReadRegularFile(path, what);
+    } catch (const std::runtime_error& e) {
+      throw ui::ResourceError(e.what());
+    }
   }
-  QByteArray bytes = file.readAll();
   if (bytes.isEmpty()) {
-    throw ui::ResourceError("the bundle's " + folder.toStdString() + " file '" +
-                            name.toStdString() + "' is empty");
+    throw ui::ResourceError(what + " '" + name.toStdString() + "' is empty");
   }
   return bytes;
 }

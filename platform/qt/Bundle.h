@@ -2,25 +2,29 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace qh::host {
 
 // The application's bundled files (fonts, pictures). They are embedded in the executable; a
-// directory given instead (for tests, or to try other artwork) is read in their place.
+// directory given instead (for tests, or to try other artwork) is read in their place, each
+// file only if it is a regular file of at most 16 MiB.
 class Bundle {
  public:
   // The embedded bundle, or the directory named by QUILLHARBOR_BUNDLE when it is set.
   static Bundle FromEnvironment();
-  static Bundle Embedded() { return Bundle(QStringLiteral(":/bundle")); }
-  static Bundle Directory(const QString& path) { return Bundle(path); }
+  static Bundle Embedded() { return Bundle(std::string()); }
+  // `path` as raw bytes, in the file system's encoding.
+  static Bundle Directory(std::string path) { return Bundle(std::move(path)); }
 
-  // The bytes of `folder/name`; throws ui::ResourceError when the file is missing or empty.
+  // The bytes of `folder/name`; throws ui::ResourceError with one line when the file is
+  // missing, empty, not a regular file or too large.
   QByteArray Read(const QString& folder, const QString& name) const;
-  const QString& Root() const { return root_; }
+  bool IsEmbedded() const { return directory_.empty(); }
 
  private:
-  explicit Bundle(QString root) : root_(std::move(root)) {}
-  QString root_;
+  explicit Bundle(std::string directory) : directory_(std::move(directory)) {}
+  std::string directory_;  // empty: the embedded bundle
 };
 
 }  // namespace qh::host

@@ -36,7 +36,7 @@ std::string UsageText() {
          "                                  preference, light when it is unknown)\n"
          "  --taps N                        tap the button N times once the page is shown\n"
          "  --screenshot FILE.png           save the window after the taps, then exit\n"
-         "  --size WIDTHxHEIGHT             window size (default 390x844)\n"
+         "  --size WIDTHxHEIGHT             window size from 200x200 (default 390x844)\n"
          "  --quit-after-first-frame        exit as soon as the page has been painted\n"
          "  --help                          show this help\n"
          "  --version                       show the version\n"
@@ -102,14 +102,19 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       const auto x = value.find('x');
       std::int64_t w = 0, h = 0;
       if (x == std::string::npos ||
-          !ParseNumber(std::string_view(value).substr(0, x), 1, kMaxSide, w) ||
-          !ParseNumber(std::string_view(value).substr(x + 1), 1, kMaxSide, h)) {
-        return fail("--size must be WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxSide) +
-                    ", not '" + value + "'");
+          !ParseNumber(std::string_view(value).substr(0, x), kMinSide, kMaxSide, w) ||
+          !ParseNumber(std::string_view(value).substr(x + 1), kMinSide, kMaxSide, h)) {
+        return fail("--size must be WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
+                    std::to_string(kMaxSide) + ", not '" + value + "'");
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
     }
+  }
+  if (o.quitAfterFirstFrame && (o.taps > 0 || !o.screenshot.empty())) {
+    return fail(std::string("--quit-after-first-frame cannot go with ") +
+                (o.taps > 0 ? "--taps" : "--screenshot") +
+                ": it ends the program before they are done");
   }
   return result;
 }

@@ -26,6 +26,8 @@ struct ParsedOptions {
 };
 
 inline constexpr std::int64_t kMaxTaps = 100'000'000;
+// Down to this size the page shows everything, wrapping and scrolling.
+inline constexpr int kMinSide = 200;
 inline constexpr int kMaxSide = 8192;
 
 // Parses the arguments after the program name.

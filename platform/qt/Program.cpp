@@ -4,14 +4,18 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppEntry.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/StandardOutput.h"
 
 namespace qh::host {
 namespace {
@@ -42,13 +46,47 @@ void QuitOnTerminationSignals(QObject* owner) {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-// Qt's offscreen platform reports what it cannot do for windows; nothing a user can act on.
-void QuietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+// What Qt says while it starts its platform plugin is held back: if the plugin cannot start
+// (no display), the program's own line is the only one; if it can, the lines follow.
+bool gStarting = false;
+QStringList gHeldBack;
+
+// The platform plugin Qt starts, and what it needs to.
+std::string DisplayFailure() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const std::string name = platform.isEmpty() ? "xcb" : platform.split(':').first().toStdString();
+  if (name == "xcb") {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+      return "no display to open: DISPLAY is not set (set it, or run without a display, with "
+             "QT_QPA_PLATFORM=offscreen)";
+    }
+    return "cannot open display '" + display.toStdString() +
+           "': no X server answers there (check DISPLAY, or run without a display, with "
+           "QT_QPA_PLATFORM=offscreen)";
+  }
+  return "cannot start Qt's '" + name +
+         "' platform (check QT_QPA_PLATFORM and the display, or use "
+         "QT_QPA_PLATFORM=offscreen)";
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg && gStarting) {
+    std::fprintf(stderr, "quillharbor: %s\n", DisplayFailure().c_str());
+    std::fflush(nullptr);
+    std::_Exit(1);  // instead of Qt's abort
+  }
+  // Qt's offscreen platform reports what it cannot do for windows; nothing a user can act on.
   if (text.contains(QLatin1String("propagateSizeHints")) ||
       text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
     return;
   }
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  const QString line = qFormatLogMessage(type, context, text);
+  if (gStarting) {
+    gHeldBack.append(line);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
 bool HasDisplay() {
@@ -57,30 +95,54 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// Prints `text` on standard output; false, after one line on standard error, when it cannot.
+bool Print(const std::string& text) {
+  try {
+    WriteStandardOutput(text);
+    return true;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quillharbor: %s\n", e.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+  GuardStandardDescriptors();
   const std::vector<std::string> args(argv, argv + argc);
   const ParsedOptions parsed = ParseOptions(std::span(args).subspan(args.empty() ? 0 : 1));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "quillharbor: %s\n", parsed.error.c_str());
     return 2;
   }
-  if (parsed.options.help) {
-    std::fputs(UsageText().c_str(), stdout);
-    return 0;
-  }
+  // A reader that went away is a write error to report, not a signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  // Likewise a file-size limit: the write that passes it fails, and that failure is reported.
+  std::signal(SIGXFSZ, SIG_IGN);
+  if (parsed.options.help) return Print(UsageText()) ? 0 : 1;
   if (parsed.options.version) {
-    std::printf("quillharbor %s\n", QUILLHARBOR_VERSION);
-    return 0;
+    return Print(std::string("quillharbor ") + QUILLHARBOR_VERSION + "\n") ? 0 : 1;
   }
 
+  const bool offscreen = !HasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen";
   if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietOffscreenNotices);
+  if (offscreen && parsed.options.screenshot.empty() && !parsed.options.quitAfterFirstFrame) {
+    std::fputs(
+        "quillharbor: no display: running offscreen, where nothing is shown; give "
+        "--screenshot FILE.png to save the page, or set DISPLAY\n",
+        stderr);
+  }
+  qInstallMessageHandler(OnQtMessage);
   // Qt sees only the program name: the options are the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
+  gStarting = true;
   QApplication qt(qtArgc, qtArgv);
+  gStarting = false;
+  for (const QString& line : std::exchange(gHeldBack, {})) {
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+  }
   QApplication::setApplicationName(QStringLiteral("quillharbor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLHARBOR_VERSION));
   QuitOnTerminationSignals(&qt);

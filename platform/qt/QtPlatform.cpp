@@ -1,17 +1,26 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "framework/elements/Button.h"
 #include "framework/elements/TreeSearch.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/Files.h"
+#include "platform/qt/StandardOutput.h"
 
 namespace qh::host {
 namespace {
@@ -38,6 +47,36 @@ class FirstPaintWatcher final : public QObject {
  private:
   QWidget* window_;
   std::function<void()> onFirstPaint_;
+};
+
+// Tells when the native window of `window` is destroyed from outside the program: Qt's X11
+// platform hears of it (DestroyNotify) but does nothing about it.
+class NativeWindowWatcher final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  NativeWindowWatcher(QWidget* window, std::function<void()> onDestroyed)
+      : QObject(window), window_(window), onDestroyed_(std::move(onDestroyed)) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~NativeWindowWatcher() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || !window_ || !onDestroyed_) return false;
+    // The X protocol's DestroyNotify: code 17, then (after 2 bytes of padding and sequence)
+    // the window whose structure is watched and the window destroyed, 32 bits each.
+    const auto* bytes = static_cast<const unsigned char*>(message);
+    constexpr unsigned char kDestroyNotify = 17;
+    if ((bytes[0] & 0x7F) != kDestroyNotify) return false;
+    std::uint32_t destroyed = 0;
+    std::memcpy(&destroyed, bytes + 8, sizeof destroyed);
+    if (destroyed == static_cast<std::uint32_t>(window_->internalWinId())) {
+      QTimer::singleShot(0, this, std::exchange(onDestroyed_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  std::function<void()> onDestroyed_;
 };
 
 std::int64_t MonotonicNanoseconds() {
@@ -110,8 +149,15 @@ void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts)
                                      [this](const std::exception& e) { Fail(e); });
   QWidget* top = host_->CreateView(*window.RootPage(), nullptr);
   topWindow_ = top;
+  // The window is the size asked for, whatever its content would like: the page scrolls.
+  if (QLayout* layout = top->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+  top->setMinimumSize(kMinSide, kMinSide);
   top->resize(settings_.options.width, settings_.options.height);
   new FirstPaintWatcher(top, [this] { AfterFirstFrame(); });
+  new NativeWindowWatcher(top, [this] {
+    // Destroyed from outside (a window manager, xdotool): end as if closed.
+    QCoreApplication::quit();
+  });
   top->show();
 }
 
@@ -120,30 +166,58 @@ void QtPlatform::AfterFirstFrame() {
   firstFrameSeen_ = true;
   const Options& o = settings_.options;
   if (o.quitAfterFirstFrame) {
-    std::printf("first frame at %lld ns (monotonic)\n",
-                static_cast<long long>(MonotonicNanoseconds()));
-    std::fflush(stdout);
+    host_->Guard([] {
+      WriteStandardOutput("first frame at " + std::to_string(MonotonicNanoseconds()) +
+                          " ns (monotonic)\n");
+    });
     QCoreApplication::exit(exitStatus_);
     return;
   }
-  if (o.taps > 0 || !o.screenshot.empty()) {
-    host_->Guard([&] {
-      auto* page = delegate_->GetWindow()->VisiblePage();
-      auto* button = page != nullptr ? ui::FindFirst<ui::Button>(*page) : nullptr;
-      for (std::int64_t i = 0; i < o.taps && button != nullptr && exitStatus_ == 0; ++i) {
-        ClickThroughQt(*button);
-      }
-    });
-    if (exitStatus_ != 0) return;
-  }
-  if (!o.screenshot.empty()) {
-    const QPixmap shot = topWindow_->grab();
-    if (!shot.save(QString::fromStdString(o.screenshot), "PNG")) {
-      Fail(std::runtime_error("cannot write the screenshot to '" + o.screenshot + "'"));
-      return;
+  tapsLeft_ = o.taps;
+  TapSlice();
+}
+
+void QtPlatform::TapSlice() {
+  // Taps run in slices from the event loop, so that painting, signals and closing the window
+  // go on between them.
+  constexpr qint64 kSliceNanoseconds = 4'000'000;
+  QElapsedTimer slice;
+  slice.start();
+  host_->Guard([&] {
+    auto* page = delegate_->GetWindow()->VisiblePage();
+    auto* button = page != nullptr ? ui::FindFirst<ui::Button>(*page) : nullptr;
+    while (tapsLeft_ > 0 && button != nullptr && exitStatus_ == 0 &&
+           slice.nsecsElapsed() < kSliceNanoseconds) {
+      ClickThroughQt(*button);
+      --tapsLeft_;
     }
-    QCoreApplication::exit(exitStatus_);
+    if (button == nullptr) tapsLeft_ = 0;
+  });
+  if (exitStatus_ != 0) return;
+  if (tapsLeft_ > 0) {
+    QTimer::singleShot(0, topWindow_, [this] { TapSlice(); });
+    return;
   }
+  if (!settings_.options.screenshot.empty()) SaveScreenshot();
+}
+
+void QtPlatform::SaveScreenshot() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QImage shot = topWindow_->grab().toImage();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (shot.isNull() || !QImageWriter(&buffer, "png").write(shot)) {
+    Fail(std::runtime_error("cannot make the screenshot"));
+    return;
+  }
+  try {
+    WriteFileAtomically(settings_.options.screenshot, png);
+  } catch (const std::exception& e) {
+    Fail(std::runtime_error("the screenshot: " + std::string(e.what())));
+    return;
+  }
+  QCoreApplication::exit(exitStatus_);
 }
 
 void QtPlatform::ClickThroughQt(const ui::Element& element) {
@@ -160,8 +234,9 @@ void QtPlatform::ClickThroughQt(const ui::Element& element) {
 }
 
 void QtPlatform::Announce(std::string_view text) {
-  std::printf("announce: %.*s\n", static_cast<int>(text.size()), text.data());
-  std::fflush(stdout);
+  std::string line = "announce: ";
+  line.append(text).append("\n");
+  WriteStandardOutput(line);
   QWidget* target =
       QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : topWindow_.data();
   if (target != nullptr && QAccessible::isActive()) {

@@ -48,6 +48,8 @@ class QtPlatform final : public ui::Platform {
 
  private:
   void AfterFirstFrame();
+  void TapSlice();
+  void SaveScreenshot();
   ui::Appearance InitialAppearance();
 
   Settings settings_;
@@ -57,6 +59,7 @@ class QtPlatform final : public ui::Platform {
   QPointer<QWidget> topWindow_;
   SystemAppearance systemAppearance_;
   int exitStatus_ = 0;
+  std::int64_t tapsLeft_ = 0;
   bool firstFrameSeen_ = false;
 };
 

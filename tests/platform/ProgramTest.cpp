@@ -50,10 +50,17 @@ TEST(Options, BadCommandLinesGetOneClearLine) {
       {{"--taps", ""}, "--taps must be a whole number from 0 to 100000000, not ''"},
       {{"--taps", "99999999999999999999"},
        "--taps must be a whole number from 0 to 100000000, not '99999999999999999999'"},
-      {{"--size", "390"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not '390'"},
-      {{"--size", "0x10"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not '0x10'"},
-      {{"--size", "10x9000"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not '10x9000'"},
-      {{"--size", "x"}, "--size must be WIDTHxHEIGHT, each from 1 to 8192, not 'x'"},
+      {{"--size", "390"}, "--size must be WIDTHxHEIGHT, each from 200 to 8192, not '390'"},
+      {{"--size", "0x10"}, "--size must be WIDTHxHEIGHT, each from 200 to 8192, not '0x10'"},
+      {{"--size", "10x9000"}, "--size must be WIDTHxHEIGHT, each from 200 to 8192, not '10x9000'"},
+      {{"--size", "199x844"}, "--size must be WIDTHxHEIGHT, each from 200 to 8192, not '199x844'"},
+      {{"--quit-after-first-frame", "--taps", "3"},
+       "--quit-after-first-frame cannot go with --taps: it ends the program before they are "
+       "done"},
+      {{"--screenshot", "q.png", "--quit-after-first-frame"},
+       "--quit-after-first-frame cannot go with --screenshot: it ends the program before they "
+       "are done"},
+      {{"--size", "x"}, "--size must be WIDTHxHEIGHT, each from 200 to 8192, not 'x'"},
       {{"--screenshot", "shot.jpg"}, "--screenshot needs a file name ending in .png"},
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--help=yes"}, "--help takes no value"},
@@ -70,8 +77,7 @@ TEST(Options, BadCommandLinesGetOneClearLine) {
 
 TEST(Options, GoodCommandLines) {
   const std::vector<std::string> args = {
-      "--appearance=dark", "--taps",       "12",      "--size",
-      "800x600",           "--screenshot", "OUT.PNG", "--quit-after-first-frame"};
+      "--appearance=dark", "--taps", "12", "--size", "800x600", "--screenshot", "OUT.PNG"};
   const ParsedOptions parsed = ParseOptions(args);
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.appearance, AppearanceChoice::Dark);
@@ -79,7 +85,7 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(parsed.options.width, 800);
   EXPECT_EQ(parsed.options.height, 600);
   EXPECT_EQ(parsed.options.screenshot, "OUT.PNG");
-  EXPECT_TRUE(parsed.options.quitAfterFirstFrame);
+  EXPECT_FALSE(parsed.options.quitAfterFirstFrame);
   EXPECT_EQ(ParseOptions({}).options.appearance, AppearanceChoice::System);
 }
 
@@ -113,57 +119,10 @@ TEST(Program, TapsAnnounceEachCaptionAndTheScreenshotIsWritten) {
   EXPECT_EQ(image.size(), QSize(390, 844));
 }
 
-TEST(Program, AnUnwritableScreenshotFails) {
-  const Outcome o = RunProgram({"--screenshot", "/nonexistent/dir/page.png"});
-  EXPECT_EQ(o.exitCode, 1);
-  EXPECT_EQ(o.err, QStringLiteral("quillharbor: cannot write the screenshot to "
-                                  "'/nonexistent/dir/page.png'\n"));
-}
-
 TEST(Program, QuitsAfterTheFirstFrame) {
   const Outcome o = RunProgram({"--quit-after-first-frame", "--size", "200x300"});
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_TRUE(o.out.startsWith(QStringLiteral("first frame at "))) << o.out.toStdString();
-}
-
-// A bundle directory made from the real assets, with one file replaced or taken away.
-struct BundleFault {
-  const char* file;     // relative to the bundle
-  const char* content;  // null: the file is missing
-  const char* error;
-};
-
-TEST(Program, BundleFaultsEndWithOneLineAndStatusOne) {
-  const BundleFault cases[] = {
-      {"fonts/Lato-Regular.ttf", nullptr,
-       "quillharbor: the bundle has no fonts file 'Lato-Regular.ttf'\n"},
-      {"fonts/Lato-Semibold.ttf", "not a font",
-       "quillharbor: the bundle's font file 'Lato-Semibold.ttf' is not a usable font\n"},
-      {"images/lighthouse.svg", nullptr,
-       "quillharbor: the bundle has no images file 'lighthouse.svg'\n"},
-      {"images/lighthouse.svg", "<svg broken",
-       "quillharbor: the bundle's image file 'lighthouse.svg' is not a picture\n"},
-  };
-  for (const auto& c : cases) {
-    QTemporaryDir dir;
-    const QString root = dir.path();
-    for (const char* f :
-         {"fonts/Lato-Regular.ttf", "fonts/Lato-Semibold.ttf", "images/lighthouse.svg"}) {
-      QDir().mkpath(QFileInfo(root + "/" + f).path());
-      QFile::copy(QStringLiteral(QUILLHARBOR_ASSETS "/") + f, root + "/" + f);
-    }
-    QFile::remove(root + "/" + c.file);
-    if (c.content != nullptr) {
-      QFile file(root + "/" + c.file);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(c.content);
-    }
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QUILLHARBOR_BUNDLE"), root);
-    const Outcome o = RunProgram({"--quit-after-first-frame"}, env);
-    EXPECT_EQ(o.exitCode, 1) << c.file;
-    EXPECT_EQ(o.err.toStdString(), c.error);
-  }
 }
 
 TEST(Program, TerminationSignalsEndTheProgramCleanly) {

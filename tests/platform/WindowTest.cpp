@@ -42,6 +42,10 @@ struct WindowColours {
   std::string_view page, bar, button, buttonText, heading;
 };
 
+void PrintTo(const WindowColours& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class WindowColoursTest : public ::testing::TestWithParam<WindowColours> {};
 
 TEST_P(WindowColoursTest, PageBarButtonAndTextShowTheThemesColours) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <string>
+
+// Reading and writing files of the outside world, by their names as raw bytes (the locale's
+// file-name encoding is the bytes themselves). Nothing here blocks on a FIFO or a device, reads
+// without limit, or leaves a half-written file behind.
+namespace qh::host {
+
+// The largest file the program reads: far above the bundle's fonts and pictures.
+inline constexpr std::int64_t kMaxReadBytes = 16 * 1024 * 1024;
+
+// The bytes of the regular file at `path`. Throws std::runtime_error with one line naming
+// `what` when the file is missing, is not a regular file (a FIFO, a device, a directory) or is
+// larger than `limit`, also when it grows past `limit` while it is read.
+QByteArray ReadRegularFile(const std::string& path, const std::string& what,
+                           std::int64_t limit = kMaxReadBytes);
+
+// Replaces the file at `path` with `bytes`, completely or not at all: they go to a new file
+// beside it, which is flushed to disk and then renamed over it. A link is followed; an existing
+// file that is not a regular file (a device, a FIFO) is refused. Throws std::runtime_error with one
+// line on failure; the file that was there is then untouched.
+void WriteFileAtomically(const std::string& path, const QByteArray& bytes);
+
+}  // namespace qh::host

@@ -1,0 +1,312 @@
+// What a real environment does to the program at its edges, one row per case: how it is set up,
+// the status the program must end with, the one line it must print on standard error, and what
+// it must leave on disk. Each case runs the built program as a separate process.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+namespace qh::host {
+namespace {
+
+// One run's world: a scratch directory, the program's environment and its arguments.
+struct Scene {
+  QTemporaryDir dir;
+  QProcessEnvironment env = [] {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return e;
+  }();
+  QString program = QStringLiteral(QUILLHARBOR_PROGRAM);
+  QStringList args;
+  QString stdoutFile;  // where standard output goes, when not to the test
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  // A bundle directory with the real assets, for one of them to be spoilt.
+  QString MakeBundle() {
+    for (const char* f :
+         {"fonts/Lato-Regular.ttf", "fonts/Lato-Semibold.ttf", "images/lighthouse.svg"}) {
+      const QString target = Path(QStringLiteral("bundle/") + f);
+      QDir().mkpath(QFileInfo(target).path());
+      QFile::copy(QStringLiteral(QUILLHARBOR_ASSETS "/") + f, target);
+    }
+    env.insert(QStringLiteral("QUILLHARBOR_BUNDLE"), Path(QStringLiteral("bundle")));
+    args = {QStringLiteral("--screenshot"), Path(QStringLiteral("page.png"))};
+    return Path(QStringLiteral("bundle"));
+  }
+  // The program run by a shell line, for what a QProcess cannot set up (limits, descriptors,
+  // names that are not UTF-8). `$P` is the program.
+  void ThroughShell(const QString& line) {
+    env.insert(QStringLiteral("P"), program);
+    program = QStringLiteral("/bin/sh");
+    args = {QStringLiteral("-c"), line};
+  }
+};
+
+struct Outcome {
+  int status = -1;
+  QString out, err;
+};
+
+// When the program is told to stop, if at all: never (it ends by itself), or with a signal
+// once it has announced its first tap.
+enum class Stop { Never, TermAfterFirstTap, IntAfterFirstTap };
+
+struct EdgeCase {
+  const char* name;
+  std::function<void(Scene&)> setUp;
+  Stop stop;
+  int status;
+  const char* stderrPattern;  // the whole of standard error
+  std::function<void(const Scene&)> leftOnDisk = [](const Scene&) {};
+};
+
+Outcome RunScene(Scene& scene, Stop stop) {
+  QProcess process;
+  process.setProcessEnvironment(scene.env);
+  if (!scene.stdoutFile.isEmpty()) process.setStandardOutputFile(scene.stdoutFile);
+  process.start(scene.program, scene.args);
+  EXPECT_TRUE(process.waitForStarted());
+  Outcome o;
+  if (stop != Stop::Never) {
+    // A stuck program would never announce; one that handles signals ends at once after.
+    while (!o.out.contains(QStringLiteral("announce: ")) && process.waitForReadyRead(20000)) {
+      o.out += QString::fromUtf8(process.readAllStandardOutput());
+    }
+    EXPECT_TRUE(o.out.contains(QStringLiteral("announce: "))) << "no tap was announced";
+    ::kill(static_cast<pid_t>(process.processId()),
+           stop == Stop::IntAfterFirstTap ? SIGINT : SIGTERM);
+  }
+  // The bound catches a program that hangs; none of these cases takes more than a moment.
+  EXPECT_TRUE(process.waitForFinished(20000)) << "the program did not end";
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished();
+  }
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "the program crashed";
+  o.status = process.exitCode();
+  o.out += QString::fromUtf8(process.readAllStandardOutput());
+  o.err = QString::fromUtf8(process.readAllStandardError());
+  return o;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Files in the scene's directory other than the ones named: what a failed write left behind.
+QStringList Leftovers(const Scene& scene, const QStringList& expected) {
+  QStringList names = QDir(scene.dir.path()).entryList(QDir::Files | QDir::System);
+  for (const QString& name : expected) names.removeAll(name);
+  return names;
+}
+
+const QByteArray kEarlierFile = "the screenshot from before";
+
+const EdgeCase kCases[] = {
+    // Bundle files from outside
+    {"BundleFileIsAFifo",
+     [](Scene& s) {
+       const QString bundle = s.MakeBundle();
+       QFile::remove(bundle + "/images/lighthouse.svg");
+       ::mkfifo(QFile::encodeName(bundle + "/images/lighthouse.svg").constData(), 0600);
+       s.args = {"--screenshot", s.Path("page.png")};
+     },
+     Stop::Never, 1,
+     "quillharbor: the bundle's images file '.*/images/lighthouse.svg' is not a regular file\n",
+     [](const Scene& s) { EXPECT_FALSE(QFile::exists(s.Path("page.png"))); }},
+    {"BundleFileIsEndless",
+     [](Scene& s) {
+       const QString bundle = s.MakeBundle();
+       QFile::remove(bundle + "/fonts/Lato-Regular.ttf");
+       QFile::link(QStringLiteral("/dev/zero"), bundle + "/fonts/Lato-Regular.ttf");
+       s.args = {"--screenshot", s.Path("page.png")};
+     },
+     Stop::Never, 1,
+     "quillharbor: the bundle's fonts file '.*/fonts/Lato-Regular.ttf' is not a regular file\n"},
+    {"BundleFileIsHuge",
+     [](Scene& s) {
+       const QString bundle = s.MakeBundle();
+       QFile file(bundle + "/images/lighthouse.svg");
+       ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+       ASSERT_TRUE(file.resize(17 * 1024 * 1024));  // sparse: no disk used
+     },
+     Stop::Never, 1,
+     "quillharbor: the bundle's images file '.*/images/lighthouse.svg' is larger than 16 MiB\n"},
+    {"BundleFileIsMissing",
+     [](Scene& s) { QFile::remove(s.MakeBundle() + "/fonts/Lato-Regular.ttf"); }, Stop::Never, 1,
+     "quillharbor: cannot open the bundle's fonts file '.*/fonts/Lato-Regular.ttf': No such "
+     "file or directory\n"},
+    {"BundleFontIsNotAFont",
+     [](Scene& s) {
+       QFile file(s.MakeBundle() + "/fonts/Lato-Semibold.ttf");
+       ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+       file.write("not a font");
+     },
+     Stop::Never, 1,
+     "quillharbor: the bundle's font file 'Lato-Semibold.ttf' is not a usable font\n"},
+    {"BundlePictureIsBroken",
+     [](Scene& s) {
+       QFile file(s.MakeBundle() + "/images/lighthouse.svg");
+       ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+       file.write("<svg broken");
+     },
+     Stop::Never, 1, "quillharbor: the bundle's image file 'lighthouse.svg' is not a picture\n"},
+
+    // Signals while the taps run
+    {"TermDuringAHundredMillionTaps",
+     [](Scene& s) {
+       s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")};
+     },
+     Stop::TermAfterFirstTap, 0, "",
+     [](const Scene& s) { EXPECT_FALSE(QFile::exists(s.Path("page.png"))); }},
+    {"InterruptDuringAHundredMillionTaps",
+     [](Scene& s) {
+       s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")};
+     },
+     Stop::IntAfterFirstTap, 0, ""},
+
+    // Displays
+    {"UnreachableDisplay",
+     [](Scene& s) {
+       s.env.insert("QT_QPA_PLATFORM", "xcb");
+       s.env.insert("DISPLAY", ":55");
+     },
+     Stop::Never, 1,
+     "quillharbor: cannot open display ':55': no X server answers there \\(check DISPLAY, or "
+     "run without a display, with QT_QPA_PLATFORM=offscreen\\)\n"},
+    {"X11AskedForWithoutDisplay",
+     [](Scene& s) {
+       s.env.insert("QT_QPA_PLATFORM", "xcb");
+       s.env.remove("DISPLAY");
+     },
+     Stop::Never, 1, "quillharbor: no display to open: DISPLAY is not set .*\n"},
+    {"OffscreenWithNothingToSave",
+     [](Scene& s) {
+       s.env.remove("QT_QPA_PLATFORM");
+       s.env.remove("DISPLAY");
+       s.env.remove("WAYLAND_DISPLAY");
+       s.args = {"--taps", "1"};
+     },
+     Stop::TermAfterFirstTap, 0,
+     "quillharbor: no display: running offscreen, where nothing is shown; give --screenshot "
+     "FILE.png to save the page, or set DISPLAY\n"},
+
+    // Screenshots
+    {"ScreenshotOntoADevice",
+     [](Scene& s) {
+       QFile::link(QStringLiteral("/dev/full"), s.Path("full.png"));
+       s.args = {"--screenshot", s.Path("full.png")};
+     },
+     Stop::Never, 1,
+     "quillharbor: the screenshot: cannot write '/dev/full': it is not a regular file\n"},
+    {"ScreenshotOverAFileOnAFullDisk",
+     [](Scene& s) {
+       QFile earlier(s.Path("page.png"));
+       ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+       earlier.write(kEarlierFile);
+       earlier.close();
+       // A file-size limit of 4 KiB stands for a disk that fills up during the write.
+       s.ThroughShell(
+           QStringLiteral("ulimit -f 4; exec \"$P\" --screenshot '%1'").arg(s.Path("page.png")));
+     },
+     Stop::Never, 1, "quillharbor: the screenshot: cannot write '.*/page.png': File too large\n",
+     [](const Scene& s) {
+       QFile earlier(s.Path("page.png"));
+       ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+       EXPECT_EQ(earlier.readAll(), kEarlierFile);
+       EXPECT_EQ(Leftovers(s, {"page.png"}), QStringList());
+     }},
+    {"ScreenshotWithANameThatIsNotUtf8",
+     [](Scene& s) {
+       s.ThroughShell(
+           QStringLiteral("cd '%1' && exec \"$P\" --screenshot \"$(printf 'caf\\351.png')\"")
+               .arg(s.dir.path()));
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       const std::string name = s.dir.path().toStdString() + "/caf\xE9.png";
+       EXPECT_TRUE(Exists(name));
+       const auto entries =
+           std::distance(std::filesystem::directory_iterator(s.dir.path().toStdString()),
+                         std::filesystem::directory_iterator());
+       EXPECT_EQ(entries, 1);   // that file and nothing else
+       ::unlink(name.c_str());  // a name the scratch directory's own clean-up cannot spell
+     }},
+    {"ScreenshotAtTheSmallestSize",
+     [](Scene& s) {
+       s.args = {"--size", "200x200", "--taps", "2", "--screenshot", s.Path("s.png")};
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) { EXPECT_EQ(QImage(s.Path("s.png")).size(), QSize(200, 200)); }},
+    {"SizeBelowTheSmallest",
+     [](Scene& s) {
+       s.args = {"--size", "50x50", "--screenshot", s.Path("s.png")};
+     },
+     Stop::Never, 2,
+     "quillharbor: --size must be WIDTHxHEIGHT, each from 200 to 8192, not '50x50'\n",
+     [](const Scene& s) { EXPECT_FALSE(QFile::exists(s.Path("s.png"))); }},
+    {"QuitAfterFirstFrameWithWorkToDo",
+     [](Scene& s) {
+       s.args = {"--quit-after-first-frame", "--taps", "3", "--screenshot", s.Path("q.png")};
+     },
+     Stop::Never, 2,
+     "quillharbor: --quit-after-first-frame cannot go with --taps: it ends the program before "
+     "they are done\n",
+     [](const Scene& s) { EXPECT_FALSE(QFile::exists(s.Path("q.png"))); }},
+
+    // Standard output
+    {"VersionOntoAFullDevice",
+     [](Scene& s) {
+       s.args = {"--version"};
+       s.stdoutFile = QStringLiteral("/dev/full");
+     },
+     Stop::Never, 1, "quillharbor: cannot write to standard output: No space left on device\n"},
+    {"AnnouncementsIntoAClosedStandardOutput",
+     [](Scene& s) {
+       s.ThroughShell(
+           QStringLiteral("exec \"$P\" --taps 2 --screenshot '%1' >&-").arg(s.Path("page.png")));
+     },
+     Stop::Never, 1, "quillharbor: cannot write to standard output: it is closed\n",
+     [](const Scene& s) { EXPECT_FALSE(QFile::exists(s.Path("page.png"))); }},
+};
+
+// Test names and messages show the case by its name.
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EdgeCaseTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(EdgeCaseTest, EndsWithItsStatusOneLineAndTheRightFiles) {
+  const EdgeCase& c = GetParam();
+  Scene scene;
+  ASSERT_TRUE(scene.dir.isValid());
+  c.setUp(scene);
+  const Outcome o = RunScene(scene, c.stop);
+  EXPECT_EQ(o.status, c.status) << o.err.toStdString();
+  const QRegularExpression pattern(QRegularExpression::anchoredPattern(c.stderrPattern));
+  EXPECT_TRUE(pattern.match(o.err).hasMatch())
+      << "standard error: " << o.err.toStdString() << "expected: " << c.stderrPattern;
+  c.leftOnDisk(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, EdgeCaseTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace qh::host
