@@ -27,8 +27,9 @@ struct RunningApp {
     return settings;
   }
 
-  explicit RunningApp(AppearanceChoice appearance)
-      : platform(Embedded(appearance)), launchStatus(AppEntry::Main({})) {
+  explicit RunningApp(AppearanceChoice appearance) : RunningApp(Embedded(appearance)) {}
+  explicit RunningApp(QtPlatform::Settings settings)
+      : platform(std::move(settings)), launchStatus(AppEntry::Main({})) {
     if (QWidget* top = platform.TopWindow()) {
       [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(top);
       Settle();

@@ -50,7 +50,13 @@ class ThemedButton final : public QPushButton {
                  text.height() + look_.padding.top() + look_.padding.bottom() + frame)
         .expandedTo(minimumSize());
   }
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  // The caption is elided rather than clipped when the page is narrower than it.
+  QSize minimumSizeHint() const override {
+    const QSize natural = sizeHint();
+    return {std::min(natural.width(), std::max(minimumWidth(), look_.padding.left() +
+                                                                   look_.padding.right())),
+            natural.height()};
+  }
 
  protected:
   // Every press and release repaints at once, so what does not change between them is kept:
@@ -67,6 +73,11 @@ class ThemedButton final : public QPushButton {
     const QRect inner = rect().marginsRemoved(look_.padding);
     painter.setFont(font());
     painter.setPen(look_.text);
+    if (size.width() > inner.width()) {
+      painter.drawText(inner, Qt::AlignCenter,
+                       fontMetrics().elidedText(text(), Qt::ElideRight, inner.width()));
+      return;
+    }
     painter.drawStaticText(QPointF(inner.x() + (inner.width() - size.width()) / 2,
                                    inner.y() + (inner.height() - size.height()) / 2),
                            caption_);

@@ -1,6 +1,10 @@
 #include "platform/qt/handlers/LabelHandler.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+#include <memory>
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Label.h"
@@ -11,26 +15,119 @@
 namespace qh::host {
 namespace {
 
+// Read-only text drawn from the theme's values, wrapped to the width it is given: at word
+// boundaries, and inside a word only when the word alone is wider than the line. Its height
+// follows the wrapped text, whatever the font. It stays a QLabel for assistive technology.
+class ThemedLabel final : public QLabel {
+ public:
+  explicit ThemedLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+
+  void SetColours(const QColor& text, const QColor& background) {
+    if (text == text_ && background == background_) return;
+    text_ = text;
+    background_ = background;
+    update();
+  }
+  void SetTextAlignment(Qt::Alignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    update();
+  }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return Lines(width).height; }
+  QSize sizeHint() const override {
+    const int natural = fontMetrics().horizontalAdvance(text()) + 1;
+    return {natural, heightForWidth(natural)};
+  }
+  // As narrow as one character: the text wraps to whatever width the page has.
+  QSize minimumSizeHint() const override {
+    return {fontMetrics().maxWidth(), fontMetrics().height()};
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) cache_ = {};
+    QLabel::changeEvent(event);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (background_.alpha() > 0) painter.fillRect(rect(), background_);
+    const Wrapped& lines = Lines(width());
+    painter.setPen(text_);
+    // The block of lines sits in the middle of the height the layout gave.
+    const qreal top = (height() - lines.height) / 2.0;
+    for (int i = 0; i < lines.layout->lineCount(); ++i) {
+      const QTextLine line = lines.layout->lineAt(i);
+      qreal x = 0;
+      if (alignment_ & Qt::AlignHCenter) x = (width() - line.naturalTextWidth()) / 2;
+      if (alignment_ & Qt::AlignRight) x = width() - line.naturalTextWidth();
+      line.draw(&painter, QPointF(x - line.x(), top));
+    }
+  }
+
+ private:
+  struct Wrapped {
+    int width = -1;
+    QString text;
+    std::shared_ptr<QTextLayout> layout;
+    int height = 0;
+  };
+
+  // The text laid out at `width`, kept until the width, the text or the font changes.
+  const Wrapped& Lines(int width) const {
+    width = std::max(width, 1);
+    if (cache_.width == width && cache_.text == text() && cache_.layout) return cache_;
+    auto layout = std::make_shared<QTextLayout>(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    const QFontMetricsF metrics(font());
+    qreal y = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, y));
+      y += metrics.lineSpacing();
+    }
+    layout->endLayout();
+    cache_ = {width, text(), std::move(layout), static_cast<int>(std::ceil(y))};
+    return cache_;
+  }
+
+  QColor text_ = Qt::black;
+  QColor background_ = Qt::transparent;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
+  mutable Wrapped cache_;
+};
+
 ui::Label& AsLabel(ui::Element& element) {
   return static_cast<ui::Label&>(element);
 }
 
 void MapText(ui::Element& element, QWidget& widget, ViewHost&) {
-  auto& label = static_cast<QLabel&>(widget);
+  auto& label = static_cast<ThemedLabel&>(widget);
   label.setText(ToQString(AsLabel(element).Get(ui::Label::Text)));
   label.setAccessibleName(label.text());
+  label.updateGeometry();
 }
 
 void MapAlignment(ui::Element& element, QWidget& widget, ViewHost&) {
-  static_cast<QLabel&>(widget).setAlignment(
-      ToAlignment(AsLabel(element).Get(ui::Label::TextAlignment)) | Qt::AlignVCenter);
+  const Qt::Alignment alignment = ToAlignment(AsLabel(element).Get(ui::Label::TextAlignment));
+  static_cast<ThemedLabel&>(widget).SetTextAlignment(alignment);
+  static_cast<ThemedLabel&>(widget).setAlignment(alignment | Qt::AlignVCenter);
 }
 
 void MapColours(ui::Element& element, QWidget& widget, ViewHost&) {
   const ui::Label& source = AsLabel(element);
-  widget.setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }")
-                           .arg(Css(ColorOf(source, ui::Label::TextColor, Qt::black)),
-                                Css(ColorOf(source, ui::VisualElement::BackgroundColor))));
+  static_cast<ThemedLabel&>(widget).SetColours(
+      ColorOf(source, ui::Label::TextColor, Qt::black),
+      ColorOf(source, ui::VisualElement::BackgroundColor));
 }
 
 void MapFont(ui::Element& element, QWidget& widget, ViewHost& host) {
@@ -57,10 +154,7 @@ constexpr PropertyMapping kMappings[] = {
 }  // namespace
 
 QWidget* LabelHandler::Create(ui::Element&, ViewHost&, QWidget* parent) const {
-  auto* label = new QLabel(parent);
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  return label;
+  return new ThemedLabel(parent);
 }
 
 std::span<const PropertyMapping> LabelHandler::Mappings() const {
