@@ -16,6 +16,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <QStandardPaths>
+
+#include "tests/platform/VirtualDisplay.h"
+
 namespace qh::host {
 namespace {
 
@@ -307,6 +311,42 @@ INSTANTIATE_TEST_SUITE_P(Program, EdgeCaseTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) {
                            return std::string(info.param.name);
                          });
+
+}  // namespace
+}  // namespace qh::host
+
+namespace qh::host {
+namespace {
+
+// The X window destroyed from outside (a window manager gone wrong, `xdotool windowclose`):
+// the program ends through its terminate event, with status 0.
+TEST(ProgramOnX11, AWindowDestroyedFromOutsideEndsTheProgram) {
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  testing::VirtualDisplay display;
+  if (display.Name().isEmpty() || xdotool.isEmpty()) {
+    GTEST_SKIP() << "needs Xvfb and xdotool (scripts/setup installs them)";
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("DISPLAY"), display.Name());
+  env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(QUILLHARBOR_PROGRAM), {"--appearance", "light", "--taps", "1"});
+  ASSERT_TRUE(program.waitForReadyRead(20000)) << "the page never came up";
+
+  QProcess close;
+  close.setProcessEnvironment(env);
+  close.start(QStringLiteral("/bin/sh"),
+              {"-c",
+               "\"$0\" search --name '^Quillharbor$' | while read w; do \"$0\" windowclose "
+               "\"$w\"; done",
+               xdotool});
+  ASSERT_TRUE(close.waitForFinished(10000));
+  ASSERT_TRUE(program.waitForFinished(10000)) << "the program outlived its window";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
 
 }  // namespace
 }  // namespace qh::host
