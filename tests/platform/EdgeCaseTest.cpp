@@ -216,6 +216,13 @@ const EdgeCase kCases[] = {
      },
      Stop::Never, 1,
      "quillharbor: the screenshot: cannot write '/dev/full': it is not a regular file\n"},
+    {"ScreenshotIntoAMissingFolder",
+     [](Scene& s) {
+       s.args = {"--screenshot", s.Path("missing/page.png")};
+     },
+     Stop::Never, 1,
+     "quillharbor: the screenshot: cannot write '.*/missing/page.png': No such file or "
+     "directory\n"},
     {"ScreenshotOverAFileOnAFullDisk",
      [](Scene& s) {
        QFile earlier(s.Path("page.png"));
