@@ -145,6 +145,7 @@ int RunProgram(int argc, char** argv) {
   }
   QApplication::setApplicationName(QStringLiteral("quillharbor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLHARBOR_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLHARBOR_APP_ID));
   QuitOnTerminationSignals(&qt);
 
   try {
