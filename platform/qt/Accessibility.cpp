@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QLabel>
 
 #include "framework/elements/Accessibility.h"
@@ -35,6 +38,10 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
   if (widget->objectName() == QLatin1String("picture")) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   }
+  // The navigation bar's title is the title of the page shown.
+  if (widget->objectName() == QLatin1String("navigationTitle")) {
+    return new QAccessibleWidget(widget, QAccessible::TitleBar);
+  }
   return nullptr;
 }
 
@@ -42,6 +49,21 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
 
 void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget) {
   widget.setProperty(kHeadingLevel, static_cast<int>(element.Get(ui::Accessibility::HeadingLevel)));
+}
+
+void AnnounceToAssistiveTechnology(const QString& text) {
+  if (!QAccessible::isActive()) return;
+  // The connection Qt's own AT-SPI bridge made to the accessibility bus: sent on it, the
+  // announcement comes from this application, as a screen reader expects.
+  QDBusConnection bus(QStringLiteral("a11y"));
+  if (!bus.isConnected()) return;
+  QDBusMessage announcement = QDBusMessage::createSignal(
+      QStringLiteral("/org/a11y/atspi/accessible/root"),
+      QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("Announcement"));
+  constexpr int kPolite = 1;  // spoken when the reader is done with what it is saying
+  announcement << QString() << kPolite << 0 << QVariant::fromValue(QDBusVariant(text))
+               << QVariantMap();
+  bus.send(announcement);
 }
 
 void ApplyAccessibleTexts(const ui::BindableObject& element, QWidget& widget) {

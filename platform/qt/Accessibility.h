@@ -17,6 +17,10 @@ void InstallAccessibleRoles();
 // accessible interface, whose role depends on the level.
 void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget);
 
+// Hands `text` to screen readers as an AT-SPI announcement (object:announcement) from the
+// application, when accessibility is active.
+void AnnounceToAssistiveTechnology(const QString& text);
+
 // The element's accessible description (its description, else its hint) and its hint as the
 // tooltip.
 void ApplyAccessibleTexts(const ui::BindableObject& element, QWidget& widget);

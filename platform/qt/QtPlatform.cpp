@@ -152,6 +152,9 @@ void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts)
   // The window is the size asked for, whatever its content would like: the page scrolls.
   if (QLayout* layout = top->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
   top->setMinimumSize(kMinSide, kMinSide);
+  // The window holds the focus at first, so that the first Tab goes to the button.
+  top->setFocusPolicy(Qt::ClickFocus);
+  top->setFocus();
   top->resize(settings_.options.width, settings_.options.height);
   new FirstPaintWatcher(top, [this] { AfterFirstFrame(); });
   new NativeWindowWatcher(top, [this] {
@@ -237,12 +240,8 @@ void QtPlatform::Announce(std::string_view text) {
   std::string line = "announce: ";
   line.append(text).append("\n");
   WriteStandardOutput(line);
-  QWidget* target =
-      QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : topWindow_.data();
-  if (target != nullptr && QAccessible::isActive()) {
-    QAccessibleEvent event(target, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+  AnnounceToAssistiveTechnology(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void QtPlatform::Fail(const std::exception& failure) {

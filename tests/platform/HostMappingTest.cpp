@@ -2,6 +2,7 @@
 // children come and go. The lifetime cases also run under AddressSanitizer.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -40,7 +41,8 @@ TEST(HostMapping, ACaptionChangeSetsTheTextAndTheNameAndNothingElse) {
 
   running.Page().CounterButton().SetText("Something else");
   EXPECT_EQ(button.text(), QStringLiteral("Something else"));
-  EXPECT_EQ(button.accessibleName(), QStringLiteral("Something else"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name),
+            QStringLiteral("Something else"));
   EXPECT_EQ(button.font().pixelSize(), 31);
   EXPECT_EQ(button.toolTip(), QStringLiteral("untouched"));
 

@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "framework/core/Color.h"
 #include "framework/elements/Label.h"
@@ -11,6 +14,11 @@
 #include "tests/platform/RunningApp.h"
 
 namespace qh::host {
+
+void PrintTo(AppearanceChoice appearance, std::ostream* out) {
+  *out << (appearance == AppearanceChoice::Dark ? "dark" : "light");
+}
+
 namespace {
 
 using namespace palette;
@@ -84,10 +92,94 @@ TEST(Window, RealClicksAndKeyboardActivationCountTaps) {
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(button.text(), QStringLiteral("Pressed 1 time"));
   button.setFocus();
-  QTest::keyClick(&button, Qt::Key_Space);
-  EXPECT_EQ(button.text(), QStringLiteral("Pressed 2 times"));
-  EXPECT_EQ(running.Page().TapCount(), 2);
-  EXPECT_EQ(button.accessibleName(), QStringLiteral("Pressed 2 times"));
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(&button, key);
+  }
+  EXPECT_EQ(button.text(), QStringLiteral("Pressed 4 times"));
+  EXPECT_EQ(running.Page().TapCount(), 4);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name),
+            QStringLiteral("Pressed 4 times"));
+}
+
+// WCAG 2.x relative luminance and contrast ratio.
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) {
+    v /= 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double x = Luminance(a), y = Luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+class KeyboardTest : public ::testing::TestWithParam<AppearanceChoice> {};
+
+// The first Tab reaches the button (containers are no tab stops), and the focus shows as a
+// ring inside it that stands out at least 3:1 from the fill next to it and leaves its size.
+TEST_P(KeyboardTest, TheFirstTabReachesTheButtonAndItsFocusRingShows) {
+  RunningApp running(GetParam());
+  QWidget& top = *running.platform.TopWindow();
+  QPushButton& button = running.ButtonWidget();
+  top.activateWindow();
+  RunningApp::Settle();
+  const QSize size = button.size();
+  const QRect area(button.mapTo(&top, QPoint()), button.size());
+  const QImage before = running.Grab();
+
+  QTest::keyClick(&top, Qt::Key_Tab);
+  RunningApp::Settle();
+  EXPECT_EQ(QApplication::focusWidget(), &button);
+  const QImage after = running.Grab();
+  EXPECT_EQ(button.size(), size);
+
+  // The ring: the pixels Tab changed. Its colour is the one most of them took, set against
+  // the colour most of them had (the fill next to it).
+  std::map<QRgb, int> ringColours, underColours;
+  int ring = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (before.pixel(x, y) == after.pixel(x, y)) continue;
+      ++ring;
+      ++ringColours[after.pixel(x, y)];
+      ++underColours[before.pixel(x, y)];
+    }
+  }
+  ASSERT_GT(ring, area.width() + area.height()) << "no ring around the button";
+  const auto most = [](const std::map<QRgb, int>& counts) {
+    return QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                             return a.second < b.second;
+                           })->first);
+  };
+  EXPECT_GE(Contrast(most(ringColours), most(underColours)), 3.0)
+      << most(ringColours).name().toStdString() << " on "
+      << most(underColours).name().toStdString();
+
+  // Return then taps, once.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(running.Page().TapCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, KeyboardTest,
+                         ::testing::Values(AppearanceChoice::Light, AppearanceChoice::Dark),
+                         [](const ::testing::TestParamInfo<AppearanceChoice>& info) {
+                           return info.param == AppearanceChoice::Light ? "Light" : "Dark";
+                         });
+
+TEST(Window, APressShowsADarkerFillWithoutMovingTheLayout) {
+  RunningApp running(AppearanceChoice::Dark);
+  QPushButton& button = running.ButtonWidget();
+  const QPoint inside(6, button.height() / 2);
+  const QColor rest = running.PixelOf(button, inside);
+  const QRect geometry = button.geometry();
+  QTest::mousePress(&button, Qt::LeftButton);
+  const QColor pressed = running.PixelOf(button, inside);
+  EXPECT_LT(Luminance(pressed), Luminance(rest));
+  EXPECT_EQ(button.geometry(), geometry);
+  QTest::mouseRelease(&button, Qt::LeftButton);
+  EXPECT_EQ(running.PixelOf(button, inside), rest);
+  EXPECT_EQ(running.Page().TapCount(), 1);
 }
 
 TEST(Window, HoverAndDisabledStatesDriveTheButtonsColours) {

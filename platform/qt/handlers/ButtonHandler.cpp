@@ -1,11 +1,13 @@
 #include "platform/qt/handlers/ButtonHandler.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStaticText>
+#include <array>
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Button.h"
@@ -38,7 +40,7 @@ class ThemedButton final : public QPushButton {
     if (look == look_) return;
     const bool resized = look.padding != look_.padding || look.borderWidth != look_.borderWidth;
     look_ = look;
-    face_ = QPixmap();
+    faces_ = {};
     if (resized) updateGeometry();
     update();
   }
@@ -53,17 +55,18 @@ class ThemedButton final : public QPushButton {
   // The caption is elided rather than clipped when the page is narrower than it.
   QSize minimumSizeHint() const override {
     const QSize natural = sizeHint();
-    return {std::min(natural.width(), std::max(minimumWidth(), look_.padding.left() +
-                                                                   look_.padding.right())),
+    return {std::min(natural.width(),
+                     std::max(minimumWidth(), look_.padding.left() + look_.padding.right())),
             natural.height()};
   }
 
  protected:
   // Every press and release repaints at once, so what does not change between them is kept:
-  // the face as pixels, the caption shaped.
+  // the faces as pixels (at rest and pressed), the caption shaped.
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Face());
+    painter.drawPixmap(0, 0, Face(isDown()));
+    if (hasFocus() && focusVisible_) PaintFocusRing(painter);
     if (caption_.text() != text() || captionFont_ != font()) {
       caption_.setText(text());
       caption_.prepare(QTransform(), font());
@@ -83,8 +86,25 @@ class ThemedButton final : public QPushButton {
                            caption_);
   }
   void resizeEvent(QResizeEvent* event) override {
-    face_ = QPixmap();
+    faces_ = {};
     QPushButton::resizeEvent(event);
+  }
+  // The ring shows when the keyboard brought the focus, not a click.
+  void focusInEvent(QFocusEvent* event) override {
+    focusVisible_ = event->reason() == Qt::TabFocusReason ||
+                    event->reason() == Qt::BacktabFocusReason ||
+                    event->reason() == Qt::ShortcutFocusReason;
+    QPushButton::focusInEvent(event);
+  }
+  // Return and Enter activate the button too, as Space does.
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+      event->accept();
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
   }
   // A press and a release show on the next paint, like every other change, rather than in
   // two paints of their own as QAbstractButton's handlers make.
@@ -128,30 +148,50 @@ class ThemedButton final : public QPushButton {
  private:
   QString text_() const { return text(); }
 
+  // The fill while pressed: darker, as a native button shows a press, in either appearance.
+  QColor PressedFill() const { return look_.background.darker(125); }
+
   // The rounded fill and border at the widget's size and pixel ratio.
-  const QPixmap& Face() {
+  const QPixmap& Face(bool pressed) {
+    QPixmap& face = faces_[pressed ? 1 : 0];
     const qreal ratio = devicePixelRatioF();
-    if (face_.isNull() || face_.devicePixelRatio() != ratio) {
-      face_ = QPixmap(size() * ratio);
-      face_.setDevicePixelRatio(ratio);
-      face_.fill(Qt::transparent);
-      QPainter painter(&face_);
+    if (face.isNull() || face.devicePixelRatio() != ratio) {
+      const QColor fill = pressed ? PressedFill() : look_.background;
+      face = QPixmap(size() * ratio);
+      face.setDevicePixelRatio(ratio);
+      face.fill(Qt::transparent);
+      QPainter painter(&face);
       painter.setRenderHint(QPainter::Antialiasing);
       const qreal half = 0.5 * look_.borderWidth;
-      painter.setPen(look_.borderWidth > 0 ? QPen(look_.background, look_.borderWidth) : Qt::NoPen);
-      painter.setBrush(look_.background);
+      painter.setPen(look_.borderWidth > 0 ? QPen(fill, look_.borderWidth) : Qt::NoPen);
+      painter.setBrush(fill);
       painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), look_.cornerRadius,
                               look_.cornerRadius);
     }
-    return face_;
+    return face;
+  }
+
+  // A ring inside the button's edge, in the caption's colour: the theme keeps that colour in
+  // strong contrast with the fill around it, in both appearances, and the ring takes no room.
+  void PaintFocusRing(QPainter& painter) const {
+    constexpr qreal kInset = 3, kWidth = 2;  // on whole pixels: crisp, not blended
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look_.text, kWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal radius = std::max<qreal>(0, look_.cornerRadius - kInset);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(kInset, kInset, -kInset, -kInset), radius,
+                            radius);
+    painter.restore();
   }
 
   std::function<void(bool)> pointer_;
   Look look_;
-  QPixmap face_;
+  std::array<QPixmap, 2> faces_;  // at rest, pressed
   QStaticText caption_;
   QFont captionFont_;
-  bool tracking_ = false;  // a left press began on the button
+  bool tracking_ = false;      // a left press began on the button
+  bool focusVisible_ = false;  // the focus came from the keyboard
 };
 
 ui::Button& AsButton(ui::Element& element) {
@@ -159,11 +199,10 @@ ui::Button& AsButton(ui::Element& element) {
 }
 
 // The caption and the name assistive technology reads: all a tap changes.
+// (The accessible name is the button's text: setting the text tells assistive technology of
+// the new name, once.)
 void MapCaption(ui::Element& element, QWidget& widget, ViewHost&) {
-  auto& button = static_cast<QPushButton&>(widget);
-  const QString caption = ToQString(AsButton(element).GetText());
-  button.setText(caption);
-  button.setAccessibleName(caption);
+  static_cast<QPushButton&>(widget).setText(ToQString(AsButton(element).GetText()));
 }
 
 void MapLook(ui::Element& element, QWidget& widget, ViewHost&) {

@@ -99,10 +99,11 @@ void MapHeight(ui::Element& element, QWidget& widget, ViewHost&) {
   }
 }
 
-// The picture is named by its description.
+// The picture is named by its description, which a screen reader then reads once: its own
+// description carries only a hint, if there is one.
 void MapDescription(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setAccessibleName(ToQString(element.Get(ui::Accessibility::Description)));
-  ApplyAccessibleTexts(element, widget);
+  widget.setAccessibleDescription(ToQString(element.Get(ui::Accessibility::Hint)));
 }
 
 // clang-format off

@@ -125,9 +125,8 @@ void MapAlignment(ui::Element& element, QWidget& widget, ViewHost&) {
 
 void MapColours(ui::Element& element, QWidget& widget, ViewHost&) {
   const ui::Label& source = AsLabel(element);
-  static_cast<ThemedLabel&>(widget).SetColours(
-      ColorOf(source, ui::Label::TextColor, Qt::black),
-      ColorOf(source, ui::VisualElement::BackgroundColor));
+  static_cast<ThemedLabel&>(widget).SetColours(ColorOf(source, ui::Label::TextColor, Qt::black),
+                                               ColorOf(source, ui::VisualElement::BackgroundColor));
 }
 
 void MapFont(ui::Element& element, QWidget& widget, ViewHost& host) {

@@ -26,6 +26,8 @@ QWidget* ScrollViewHandler::Create(ui::Element&, ViewHost&, QWidget* parent) con
   // The page behind shows through.
   area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   area->viewport()->setAutoFillBackground(false);
+  // A container, not a tab stop: the keyboard goes to what it holds.
+  area->setFocusPolicy(Qt::NoFocus);
   return area;
 }
 
