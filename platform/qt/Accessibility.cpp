@@ -38,9 +38,8 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
   if (widget->objectName() == QLatin1String("picture")) {
     return new QAccessibleWidget(widget, QAccessible::Graphic);
   }
-  // The navigation bar's title is the title of the page shown.
-  if (widget->objectName() == QLatin1String("navigationTitle")) {
-    return new QAccessibleWidget(widget, QAccessible::TitleBar);
+  if (widget->isWindow() && widget->objectName() == QLatin1String("shell")) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
   }
   return nullptr;
 }

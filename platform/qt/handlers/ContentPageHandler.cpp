@@ -23,7 +23,8 @@ void MapPadding(ui::Element& element, QWidget& widget, ViewHost&) {
 }
 
 void MapTitle(ui::Element& element, QWidget& widget, ViewHost&) {
-  widget.setAccessibleName(ToQString(element.Get(ui::Page::Title)));
+  const std::string& title = element.Get(ui::Page::Title);
+  if (!title.empty()) widget.setAccessibleName(ToQString(title));
 }
 
 // clang-format off

@@ -36,7 +36,7 @@ void MapTitleColor(ui::Element& element, QWidget& window, ViewHost&) {
 
 // The bar shows the title of what it shows: the current content's, else the shell's. The
 // window carries the shell's.
-void MapTitle(ui::Element& element, QWidget& window, ViewHost&) {
+void MapTitle(ui::Element& element, QWidget& window, ViewHost& host) {
   ui::Shell& shell = AsShell(element);
   std::string text;
   if (auto content = shell.CurrentContent()) text = content->Get(ui::ShellContent::Title);
@@ -46,6 +46,11 @@ void MapTitle(ui::Element& element, QWidget& window, ViewHost&) {
   title->setAccessibleName(title->text());
   window.setWindowTitle(ToQString(shell.Get(ui::Shell::Title)));
   window.setAccessibleName(window.windowTitle());
+  // The title the bar shows is the shown page's: the page is named by it, unless it has a
+  // title of its own.
+  if (auto page = shell.ShowCurrentPage(); page && page->Get(ui::Page::Title).empty()) {
+    if (QWidget* pageWidget = host.WidgetFor(*page)) pageWidget->setAccessibleName(title->text());
+  }
 }
 
 // clang-format off
