@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/BindableObject.h"
+#include "framework/core/Color.h"
+#include "framework/core/Value.h"
+
+// Conversions from the framework's values to CSS.
+namespace qh::web {
+
+// "rgba(r, g, b, a)" for a colour.
+std::string CssColor(const ui::Color& color);
+// The colour a property shows now, or `fallback` when it holds none.
+std::string CssColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
+                       const char* fallback = "transparent");
+// "12px"
+std::string Px(double length);
+// "top right bottom left" of a thickness.
+std::string Box(const ui::Thickness& thickness);
+// align-self for a placement inside a column.
+const char* AlignSelf(const ui::Placement& placement);
+
+}  // namespace qh::web

@@ -1,0 +1,17 @@
+# Writes the site's service worker from its template: the list of the site's files, and a cache
+# name made from their contents, so that a new build replaces what a phone keeps.
+#   cmake -DSITE=<dir> -DTEMPLATE=<sw.js> -P MakeServiceWorker.cmake
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(contents "")
+set(list "'./'")
+foreach(f IN LISTS files)
+  file(SHA256 ${SITE}/${f} digest)
+  string(APPEND contents "${f}:${digest}\n")
+  string(APPEND list ", './${f}'")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 QH_SITE_VERSION)
+set(QH_SITE_FILES ${list})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

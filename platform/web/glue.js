@@ -1,0 +1,15 @@
+// The page's side of the web host: what the module calls on the page, and how the page's
+// events reach the module. Loaded before the module's own code.
+Module['qhListen'] = function (node, id, type) {
+  node.addEventListener(type, function () { Module['qhDispatch'](id, type); });
+};
+Module['qhFollowColorScheme'] = function () {
+  var query = window.matchMedia('(prefers-color-scheme: dark)');
+  query.addEventListener('change', function (event) { Module['qhSetDark'](event.matches); });
+};
+Module['qhShowFailure'] = function (message) {
+  console.error('quillharbor: ' + message);
+  var status = document.getElementById('status');
+  status.textContent = 'Quillharbor could not start: ' + message;
+  status.hidden = false;
+};

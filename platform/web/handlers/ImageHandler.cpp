@@ -1,0 +1,81 @@
+#include "platform/web/handlers/ImageHandler.h"
+
+#include "framework/elements/Accessibility.h"
+#include "framework/elements/Image.h"
+#include "platform/web/Css.h"
+#include "platform/web/handlers/CommonMappings.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+// Pictures are files of the site's images folder; a name cannot leave it.
+void MapSource(ui::Element& element, val& node, DomHost&) {
+  auto source = element.Get(ui::Image::Source);
+  const std::string file = source ? source->File() : std::string();
+  if (file.empty() || file.find('/') != std::string::npos || file.front() == '.') {
+    node.call<void>("removeAttribute", std::string("src"));
+    return;
+  }
+  node.set("src", "images/" + file);
+}
+
+void MapFit(ui::Element& element, val& node, DomHost&) {
+  const char* fit = "contain";
+  switch (element.Get(ui::Image::Fit)) {
+    case ui::FitMode::Cover:
+      fit = "cover";
+      break;
+    case ui::FitMode::Stretch:
+      fit = "fill";
+      break;
+    case ui::FitMode::Center:
+      fit = "none";
+      break;
+    case ui::FitMode::Contain:
+      break;
+  }
+  SetStyle(node, "object-fit", fit);
+}
+
+void MapHeight(ui::Element& element, val& node, DomHost&) {
+  const double height = element.Get(ui::VisualElement::Height);
+  SetStyle(node, "height", height >= 0 ? Px(height) : std::string("auto"));
+}
+
+// The description is the picture's alternative text; a hint, if any, its description.
+void MapDescription(ui::Element& element, val& node, DomHost&) {
+  node.set("alt", element.Get(ui::Accessibility::Description));
+  const std::string& hint = element.Get(ui::Accessibility::Hint);
+  if (hint.empty()) {
+    node.call<void>("removeAttribute", std::string("title"));
+  } else {
+    node.set("title", hint);
+  }
+}
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::Image::Source,               &MapSource},
+    {&ui::Image::Fit,                  &MapFit},
+    {&ui::VisualElement::Height,       &MapHeight},
+    {&ui::Accessibility::Description,  &MapDescription},
+    {&ui::Accessibility::Hint,         &MapDescription},
+    {&ui::View::HorizontalPlacement,   &MapPlacement},
+};
+// clang-format on
+
+}  // namespace
+
+val ImageHandler::Create(ui::Element&, DomHost&) const {
+  val node = CreateNode("img", "picture");
+  node.set("decoding", std::string("async"));
+  return node;
+}
+
+std::span<const PropertyMapping> ImageHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::web

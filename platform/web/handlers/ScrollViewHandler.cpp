@@ -1,0 +1,31 @@
+#include "platform/web/handlers/ScrollViewHandler.h"
+
+#include "framework/elements/ScrollView.h"
+#include "platform/web/handlers/CommonMappings.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::View::HorizontalPlacement,  &MapPlacement},
+};
+// clang-format on
+
+}  // namespace
+
+val ScrollViewHandler::Create(ui::Element&, DomHost&) const {
+  return CreateNode("div", "scroll");
+}
+
+void ScrollViewHandler::InsertChild(val& node, std::size_t, val& childNode) const {
+  node.call<void>("replaceChildren", childNode);
+}
+
+std::span<const PropertyMapping> ScrollViewHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::web

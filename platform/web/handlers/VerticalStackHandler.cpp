@@ -1,0 +1,42 @@
+#include "platform/web/handlers/VerticalStackHandler.h"
+
+#include "framework/elements/VerticalStack.h"
+#include "platform/web/Css.h"
+#include "platform/web/handlers/CommonMappings.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+void MapPadding(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "padding", Box(element.Get(ui::VerticalStack::Padding)));
+}
+
+void MapSpacing(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "gap", Px(element.Get(ui::VerticalStack::Spacing)));
+}
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::VerticalStack::Padding,     &MapPadding},
+    {&ui::VerticalStack::Spacing,     &MapSpacing},
+    {&ui::View::HorizontalPlacement,  &MapPlacement},
+};
+// clang-format on
+
+}  // namespace
+
+val VerticalStackHandler::Create(ui::Element&, DomHost&) const {
+  return CreateNode("div", "stack");
+}
+
+void VerticalStackHandler::InsertChild(val& node, std::size_t index, val& childNode) const {
+  node.call<void>("insertBefore", childNode, node["children"][index]);  // undefined: at the end
+}
+
+std::span<const PropertyMapping> VerticalStackHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::web

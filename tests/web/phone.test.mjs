@@ -1,0 +1,188 @@
+// The web page as a phone's browser shows it: Debian's Chromium, driven by playwright-core, in
+// phone emulation (390x844, device scale factor 3, touch, mobile), in light and in dark.
+//   QH_SITE=build/web/site node --test tests/web/
+import {spawn} from 'node:child_process';
+import {mkdirSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+import assert from 'node:assert/strict';
+
+import {chromium} from 'playwright-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.QH_SITE ?? join(here, '../../build/web/site'));
+const shots = process.env.QH_WEB_SCREENSHOTS ?? join(site, '../screenshots');
+
+// The palette's colours as the Qt host shows them (resources/PaletteResources.cpp).
+const palette = {
+  Snow: 'rgb(255, 255, 255)', Soot: 'rgb(31, 31, 31)', DeepNight: 'rgb(25, 6, 73)',
+  Iris: 'rgb(81, 43, 212)', IrisHaze: 'rgb(172, 153, 234)', Graphite: 'rgb(36, 36, 36)',
+};
+const appearances = {
+  light: {page: palette.Snow, heading: palette.DeepNight, button: palette.Iris, caption: palette.Snow},
+  dark: {page: palette.Soot, heading: palette.Snow, button: palette.IrisHaze, caption: palette.Graphite},
+};
+const phone = {
+  viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+};
+
+let server;
+let origin;
+let browser;
+
+before(async () => {
+  server = spawn(process.execPath, [join(here, '../../scripts/serve-site.mjs'), site, '0'],
+                 {stdio: ['ignore', 'pipe', 'inherit']});
+  origin = await new Promise((resolveOrigin, reject) => {
+    server.stdout.on('data', (chunk) => {
+      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
+      if (match) resolveOrigin(match[0]);
+    });
+    server.on('exit', () => reject(new Error('the site server ended')));
+  });
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// A page in a fresh phone, with every console error and page error kept.
+async function open(colorScheme) {
+  const context = await browser.newContext({...phone, colorScheme});
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(origin);
+  await page.waitForSelector('button.button');
+  return {context, page, errors};
+}
+
+const style = (page, selector, property) =>
+  page.$eval(selector, (node, name) => getComputedStyle(node)[name], property);
+
+for (const [scheme, colours] of Object.entries(appearances)) {
+  describe(`in ${scheme}`, () => {
+    test('touch taps give the captions, and the live region speaks each', async () => {
+      const {context, page, errors} = await open(scheme);
+      mkdirSync(shots, {recursive: true});
+      await page.screenshot({path: join(shots, `web-${scheme}.png`)});
+      for (const caption of ['Pressed 1 time', 'Pressed 2 times', 'Pressed 3 times']) {
+        await page.tap('button.button');
+        assert.equal(await page.textContent('button.button'), caption);
+        assert.equal(await page.textContent('#announcer'), caption);
+      }
+      assert.equal(await page.getAttribute('#announcer', 'aria-live'), 'polite');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('colours are the palette values the desktop shows', async () => {
+      const {context, page, errors} = await open(scheme);
+      assert.equal(await style(page, 'main.page', 'backgroundColor'), colours.page);
+      assert.equal(await style(page, 'h1', 'color'), colours.heading);
+      assert.equal(await style(page, 'button.button', 'backgroundColor'), colours.button);
+      assert.equal(await style(page, 'button.button', 'color'), colours.caption);
+      assert.equal(await style(page, 'h1', 'fontFamily'), 'HarborSans, sans-serif');
+      assert.ok(await page.evaluate(async () => {
+        await document.fonts.ready;
+        return document.fonts.check('16px HarborSans');
+      }), 'the bundled font loaded');
+      const box = await page.locator('button.button').boundingBox();
+      assert.ok(box.height >= 44 && box.width >= 44, 'a touch target of at least 44 px');
+      assert.equal(await style(page, 'button.button', 'touchAction'), 'manipulation');
+      assert.equal(await style(page, 'button.button', 'userSelect'), 'none');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test("Chromium's accessibility tree has the headings, the image and the button", async () => {
+      const {context, page, errors} = await open(scheme);
+      const cdp = await context.newCDPSession(page);
+      const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+      const named = (role) => nodes.filter((n) => !n.ignored && n.role?.value === role)
+        .map((n) => ({name: n.name?.value,
+                      level: n.properties?.find((p) => p.name === 'level')?.value.value}));
+      assert.deepEqual(named('heading'), [
+        {name: 'Welcome to Quillharbor', level: 1}, {name: 'A calm place to begin', level: 2}]);
+      assert.deepEqual(named('image').map((n) => n.name),
+                       ['A lighthouse at the mouth of a quiet harbour']);
+      assert.deepEqual(named('button').map((n) => n.name), ['Tap to count']);
+      assert.deepEqual(named('main').map((n) => n.name), ['Welcome']);
+      assert.deepEqual(named('banner').length, 1);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('Tab then Enter taps once', async () => {
+      const {context, page, errors} = await open(scheme);
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.className), 'button');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.textContent('button.button'), 'Pressed 1 time');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  });
+}
+
+test('a live change of the colour scheme re-styles the page without reloading', async () => {
+  const {context, page, errors} = await open('light');
+  await page.tap('button.button');
+  await page.emulateMedia({colorScheme: 'dark'});
+  await page.waitForFunction(() =>
+    getComputedStyle(document.querySelector('main.page')).backgroundColor === 'rgb(31, 31, 31)');
+  assert.equal(await style(page, 'button.button', 'backgroundColor'), palette.IrisHaze);
+  assert.equal(await page.textContent('button.button'), 'Pressed 1 time');  // the same page
+  await page.emulateMedia({colorScheme: 'light'});
+  await page.waitForFunction(() =>
+    getComputedStyle(document.querySelector('main.page')).backgroundColor === 'rgb(255, 255, 255)');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('installable: a manifest with the palette colours and the icons', async () => {
+  const {context, page} = await open('light');
+  const manifest = await (await page.request.get(`${origin}manifest.webmanifest`)).json();
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.theme_color.toUpperCase(), '#512BD4');  // Iris
+  assert.equal(manifest.background_color.toUpperCase(), '#FFFFFF');  // Snow
+  for (const icon of manifest.icons) {
+    const response = await page.request.get(`${origin}${icon.src}`);
+    assert.equal(response.status(), 200, icon.src);
+  }
+  assert.ok(manifest.icons.some((i) => i.purpose === 'maskable' && i.sizes === '512x512'));
+  assert.ok(manifest.icons.some((i) => i.sizes === '192x192'));
+  await context.close();
+});
+
+test('after one visit, the page loads with the network off', async () => {
+  const {context, page, errors} = await open('light');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();  // now under the service worker's control
+  await page.waitForSelector('button.button');
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('button.button');
+  await page.tap('button.button');
+  assert.equal(await page.textContent('button.button'), 'Pressed 1 time');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a file that fails to load is said in words, not a blank page', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.route('**/quillharbor.js', (route) => route.abort());
+  await page.goto(origin);
+  await page.waitForSelector('#status:not([hidden])');
+  assert.match(await page.textContent('#status'), /could not load its code/);
+  await context.close();
+});
