@@ -1,0 +1,119 @@
+// The web page measured in Debian's Chromium as a phone, side by side with the same page
+// written by hand in static HTML and CSS (bench/peers/static):
+//   - the site's transfer size, compressed as a server would send it (gzip), and what a first
+//     visit actually fetches;
+//   - time from navigation to the painted page (the button in place, the fonts loaded, one
+//     frame after), medians of alternating runs A B B A;
+//   - the cost of a tap in the browser (the click handler through the framework to the DOM).
+//
+//   node bench/web.mjs [RUNS]        after building the web preset (scripts/run --web builds it)
+import {spawn} from 'node:child_process';
+import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, relative} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
+
+import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = join(here, '../build/web/site');
+const runs = Number(process.argv[2] ?? 15);
+
+const files = (dir) => readdirSync(dir, {withFileTypes: true}).flatMap((entry) =>
+  entry.isDirectory() ? files(join(dir, entry.name)) : [join(dir, entry.name)]);
+let raw = 0;
+let compressed = 0;
+const sizes = [];
+for (const file of files(site)) {
+  const bytes = readFileSync(file);
+  const gz = Math.min(bytes.length, gzipSync(bytes, {level: 9}).length);
+  raw += bytes.length;
+  compressed += gz;
+  sizes.push([relative(site, file), bytes.length, gz]);
+}
+
+// Both pages served side by side from one folder.
+const root = mkdtempSync(join(tmpdir(), 'quillharbor-web-bench-'));
+cpSync(site, join(root, 'app'), {recursive: true});
+cpSync(join(here, 'peers/static'), join(root, 'static'), {recursive: true});
+cpSync(join(site, 'fonts'), join(root, 'static/fonts'), {recursive: true});
+cpSync(join(site, 'images'), join(root, 'static/images'), {recursive: true});
+const server = spawn(process.execPath, [join(here, '../scripts/serve-site.mjs'), root, '0'],
+                     {stdio: ['ignore', 'pipe', 'inherit']});
+const origin = await new Promise((resolve) => server.stdout.on('data', (chunk) => {
+  const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
+  if (match) resolve(match[0]);
+}));
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
+               hasTouch: true, serviceWorkers: 'block'};
+
+// Milliseconds from navigation start to the painted page, and the bytes fetched.
+async function load(path) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  let fetched = 0;
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (event) => { fetched += event.encodedDataLength; });
+  await page.goto(`${origin}${path}`, {waitUntil: 'commit'});
+  const ms = await page.evaluate(async () => {
+    while (!document.querySelector('button.button')) {
+      await new Promise((r) => requestAnimationFrame(r));
+    }
+    await document.fonts.ready;
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    return performance.now();
+  });
+  await context.close();
+  return {ms, fetched};
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+const times = {app: [], static: []};
+let fetched = {};
+for (let i = 0; i < runs; ++i) {
+  for (const which of i % 2 === 0 ? ['app', 'static', 'static', 'app'] : ['static', 'app', 'app', 'static']) {
+    const result = await load(`${which}/`);
+    times[which].push(result.ms);
+    fetched[which] = result.fetched;
+  }
+}
+
+// A tap: 2,000 clicks in a loop inside the page, per click.
+const context = await browser.newContext(phone);
+const page = await context.newPage();
+await page.goto(`${origin}app/`);
+await page.waitForSelector('button.button');
+const tapMicroseconds = await page.evaluate(() => {
+  const button = document.querySelector('button.button');
+  const n = 2000;
+  const start = performance.now();
+  for (let i = 0; i < n; ++i) button.click();
+  return ((performance.now() - start) * 1000) / n;
+});
+await context.close();
+await browser.close();
+server.kill();
+rmSync(root, {recursive: true, force: true});
+
+console.log('file                          bytes    gzip');
+for (const [name, bytes, gz] of sizes) {
+  console.log(`${name.padEnd(28)} ${String(bytes).padStart(7)} ${String(gz).padStart(7)}`);
+}
+console.log(`whole site, ${sizes.length} files: ${raw} bytes, ${compressed} compressed`);
+console.log(`first visit fetches: web page ${fetched.app} bytes, static page ${fetched.static} bytes` +
+            ' (as served here, without compression)');
+const app = median(times.app);
+const peer = median(times.static);
+console.log(`painted page, median of ${runs * 2} loads each: web page ${app.toFixed(1)} ms,` +
+            ` static page ${peer.toFixed(1)} ms, ratio ${(app / peer).toFixed(2)}`);
+console.log(`a tap in the browser: ${tapMicroseconds.toFixed(1)} us`);
