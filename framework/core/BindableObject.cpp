@@ -3,6 +3,9 @@
 #include <bit>
 
 namespace ui {
+namespace {
+constexpr std::size_t kSlotsAtFirst = 8;
+}  // namespace
 
 const Value& BindableObject::Slot::Effective() const {
   if (setMask == 0) return property->DefaultValue();
@@ -27,7 +30,11 @@ void BindableObject::SetValue(const BindableProperty& property, Value value, Val
   }
   property.CheckValue(value);
   Slot* slot = Find(property);
-  if (slot == nullptr) slot = &slots_.emplace_back(Slot{&property, {}, 0});
+  if (slot == nullptr) {
+    // Room for what a styled element sets, in one allocation rather than four as it grows.
+    if (slots_.capacity() == 0) slots_.reserve(kSlotsAtFirst);
+    slot = &slots_.emplace_back(Slot{&property, {}, 0});
+  }
   const auto index = static_cast<std::size_t>(layer);
   const bool wins = slot->setMask < (2u << index);  // no stronger layer is set
   const bool changed = wins && !(slot->Effective() == value);
