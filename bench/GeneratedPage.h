@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 #include "framework/elements/Button.h"
@@ -24,5 +26,12 @@ struct GeneratedPage {
   std::shared_ptr<ui::Button> firstButton;
 };
 GeneratedPage MakeGeneratedPage(std::size_t count);
+
+// Reports the benchmark's time per element, as the counter `per_element`.
+inline void PerElement(benchmark::State& state, std::size_t elements) {
+  state.counters["per_element"] = benchmark::Counter(
+      static_cast<double>(elements),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 }  // namespace qh::bench

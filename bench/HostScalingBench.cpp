@@ -20,12 +20,6 @@
 namespace qh::bench {
 namespace {
 
-void PerElement(benchmark::State& state, std::size_t elements) {
-  state.counters["per_element"] = benchmark::Counter(
-      static_cast<double>(elements), benchmark::Counter::kIsIterationInvariantRate |
-                                         benchmark::Counter::kInvert);
-}
-
 const host::FontRegistry& Fonts() {
   static const host::FontRegistry fonts = [] {
     host::FontRegistry registry;
@@ -131,10 +125,12 @@ struct PeerPage {
 
 const QString kLightSheet = QStringLiteral(
     "QWidget { background: #FFFFFF; color: #000000; }"
-    " QPushButton { background: #512BD4; color: #FFFFFF; border-radius: 8px; padding: 10px 14px; }");
+    " QPushButton { background: #512BD4; color: #FFFFFF; border-radius: 8px; padding: 10px 14px; "
+    "}");
 const QString kDarkSheet = QStringLiteral(
     "QWidget { background: #1F1F1F; color: #FFFFFF; }"
-    " QPushButton { background: #AC99EA; color: #242424; border-radius: 8px; padding: 10px 14px; }");
+    " QPushButton { background: #AC99EA; color: #242424; border-radius: 8px; padding: 10px 14px; "
+    "}");
 
 void PeerScaleStyleSheetSwitch(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -161,8 +157,10 @@ void PeerScalePaletteSwitch(benchmark::State& state) {
     p.setColor(QPalette::Button, button);
     p.setColor(QPalette::ButtonText, buttonText);
   };
-  fill(light, QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0), QColor(0x51, 0x2B, 0xD4), QColor(0xFF, 0xFF, 0xFF));
-  fill(dark, QColor(0x1F, 0x1F, 0x1F), QColor(0xFF, 0xFF, 0xFF), QColor(0xAC, 0x99, 0xEA), QColor(0x24, 0x24, 0x24));
+  fill(light, QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0), QColor(0x51, 0x2B, 0xD4),
+       QColor(0xFF, 0xFF, 0xFF));
+  fill(dark, QColor(0x1F, 0x1F, 0x1F), QColor(0xFF, 0xFF, 0xFF), QColor(0xAC, 0x99, 0xEA),
+       QColor(0x24, 0x24, 0x24));
   bool isDark = false;
   for (auto _ : state) {
     isDark = !isDark;

@@ -10,12 +10,6 @@
 namespace qh::bench {
 namespace {
 
-void PerElement(benchmark::State& state, std::size_t elements) {
-  state.counters["per_element"] = benchmark::Counter(
-      static_cast<double>(elements), benchmark::Counter::kIsIterationInvariantRate |
-                                         benchmark::Counter::kInvert);
-}
-
 // Building the page and showing it: every element created, attached, styled.
 void ScaleBuildAndRealise(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));

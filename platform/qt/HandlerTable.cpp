@@ -5,6 +5,7 @@
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/VerticalStack.h"
+#include "framework/hosting/TypeTable.h"
 #include "platform/qt/handlers/ButtonHandler.h"
 #include "platform/qt/handlers/ContentPageHandler.h"
 #include "platform/qt/handlers/ImageHandler.h"
@@ -24,13 +25,8 @@ const ImageHandler kImage;
 const LabelHandler kLabel;
 const ButtonHandler kButton;
 
-struct HandlerEntry {
-  const ui::TypeInfo* type;
-  const ViewHandler* handler;
-};
-
 // clang-format off
-constexpr HandlerEntry kHandlers[] = {
+constexpr ui::TypeEntry<ViewHandler> kHandlers[] = {
     {&ui::Shell::kType,         &kShell},
     {&ui::ContentPage::kType,   &kContentPage},
     {&ui::ScrollView::kType,    &kScrollView},
@@ -44,12 +40,7 @@ constexpr HandlerEntry kHandlers[] = {
 }  // namespace
 
 const ViewHandler* FindHandler(const ui::TypeInfo& type) {
-  for (const ui::TypeInfo* t = &type; t != nullptr; t = t->base) {
-    for (const auto& entry : kHandlers) {
-      if (entry.type == t) return entry.handler;
-    }
-  }
-  return nullptr;
+  return ui::FindForType<ViewHandler>(kHandlers, type);
 }
 
 }  // namespace qh::host

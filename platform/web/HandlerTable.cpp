@@ -5,6 +5,7 @@
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/VerticalStack.h"
+#include "framework/hosting/TypeTable.h"
 #include "platform/web/handlers/ButtonHandler.h"
 #include "platform/web/handlers/ContentPageHandler.h"
 #include "platform/web/handlers/ImageHandler.h"
@@ -24,13 +25,8 @@ const ImageHandler kImage;
 const LabelHandler kLabel;
 const ButtonHandler kButton;
 
-struct HandlerEntry {
-  const ui::TypeInfo* type;
-  const DomHandler* handler;
-};
-
 // clang-format off
-constexpr HandlerEntry kHandlers[] = {
+constexpr ui::TypeEntry<DomHandler> kHandlers[] = {
     {&ui::Shell::kType,         &kShell},
     {&ui::ContentPage::kType,   &kContentPage},
     {&ui::ScrollView::kType,    &kScrollView},
@@ -44,12 +40,7 @@ constexpr HandlerEntry kHandlers[] = {
 }  // namespace
 
 const DomHandler* FindHandler(const ui::TypeInfo& type) {
-  for (const ui::TypeInfo* t = &type; t != nullptr; t = t->base) {
-    for (const auto& entry : kHandlers) {
-      if (entry.type == t) return entry.handler;
-    }
-  }
-  return nullptr;
+  return ui::FindForType<DomHandler>(kHandlers, type);
 }
 
 }  // namespace qh::web
