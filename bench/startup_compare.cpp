@@ -1,10 +1,11 @@
-// Starts programs on Qt's offscreen platform, alternately, many times, and reports for each
-// the median time from process start to its first painted frame and its median peak resident
-// memory, with ratios to the first program named (the baseline).
+// Starts programs on Qt's offscreen platform, many times, in the order A B ... B A (so that a
+// drift in the machine touches every program alike), and reports for each the medians of: the
+// time from process start to its first painted frame, the whole process (wall clock and CPU
+// time, to its exit), and its peak resident memory, with ratios to the first program named.
 //
-//   startup_compare RUNS NAME=PROGRAM [NAME=PROGRAM ...]
+//   startup_compare RUNS NAME=PROGRAM[,ARG...] [NAME=PROGRAM[,ARG...] ...]
 //
-// Each program is run with --quit-after-first-frame and must print one line
+// Each program is run with its ARGs and --quit-after-first-frame, and must print one line
 // "first frame at N ns (monotonic)" when its first frame has been painted.
 #include <spawn.h>
 #include <sys/resource.h>
@@ -26,7 +27,10 @@ namespace {
 struct Program {
   std::string name;
   std::string path;
+  std::vector<std::string> args;
   std::vector<double> firstFrameMs;
+  std::vector<double> wallMs;
+  std::vector<double> cpuMs;
   std::vector<double> peakRssMb;
 };
 
@@ -52,11 +56,15 @@ bool RunOnce(Program& program) {
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   std::string flag = "--quit-after-first-frame";
-  char* argv[] = {program.path.data(), flag.data(), nullptr};
+  std::vector<char*> argv = {program.path.data()};
+  for (std::string& arg : program.args) argv.push_back(arg.data());
+  argv.push_back(flag.data());
+  argv.push_back(nullptr);
 
   const long long start = Now();
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv, environ);
+  const int spawned =
+      posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
@@ -70,6 +78,7 @@ bool RunOnce(Program& program) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
+  const long long end = Now();
 
   long long frame = 0;
   const auto at = text.find("first frame at ");
@@ -78,6 +87,9 @@ bool RunOnce(Program& program) {
     return false;
   }
   program.firstFrameMs.push_back(static_cast<double>(frame - start) / 1e6);
+  program.wallMs.push_back(static_cast<double>(end - start) / 1e6);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  program.cpuMs.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
   program.peakRssMb.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
   return true;
 }
@@ -101,14 +113,24 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "startup_compare: '%s' is not NAME=PROGRAM\n", argv[i]);
       return 2;
     }
-    programs.push_back(
-        {std::string(argv[i], static_cast<std::size_t>(eq - argv[i])), eq + 1, {}, {}});
+    Program program;
+    program.name.assign(argv[i], static_cast<std::size_t>(eq - argv[i]));
+    std::string rest = eq + 1;
+    for (std::size_t comma; (comma = rest.find(',')) != std::string::npos;
+         rest.erase(0, comma + 1)) {
+      (program.path.empty() ? program.path : program.args.emplace_back()) = rest.substr(0, comma);
+    }
+    (program.path.empty() ? program.path : program.args.emplace_back()) = rest;
+    programs.push_back(std::move(program));
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-  // Alternate, so that whatever else the machine does touches every program alike.
+  // A B ... B A: forwards, then backwards, so that no program always runs first or last.
+  std::vector<Program*> order;
+  for (Program& p : programs) order.push_back(&p);
   for (int round = 0; round < runs; ++round) {
-    for (Program& p : programs) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      Program& p = *order[round % 2 == 0 ? k : order.size() - 1 - k];
       if (!RunOnce(p)) {
         std::fprintf(stderr, "startup_compare: %s failed to report a first frame\n",
                      p.name.c_str());
@@ -117,17 +139,21 @@ int main(int argc, char** argv) {
     }
   }
 
-  const double baseFrame = Median(programs.front().firstFrameMs);
-  const double baseRss = Median(programs.front().peakRssMb);
-  std::printf("%-14s %16s %10s %14s %10s\n", "program", "first frame ms", "ratio", "peak RSS MiB",
-              "ratio");
+  const Program& base = programs.front();
+  std::printf("%-14s %18s %18s %18s %18s\n", "program", "first frame ms", "whole, wall ms",
+              "whole, CPU ms", "peak RSS MiB");
   for (const Program& p : programs) {
-    const double frame = Median(p.firstFrameMs);
-    const double rss = Median(p.peakRssMb);
-    std::printf("%-14s %16.1f %10.2f %14.1f %10.2f\n", p.name.c_str(), frame, frame / baseFrame,
-                rss, rss / baseRss);
+    const auto cell = [](const std::vector<double>& v, const std::vector<double>& b) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f (%.2f)", Median(v), Median(v) / Median(b));
+      return std::string(text);
+    };
+    std::printf("%-14s %18s %18s %18s %18s\n", p.name.c_str(),
+                cell(p.firstFrameMs, base.firstFrameMs).c_str(),
+                cell(p.wallMs, base.wallMs).c_str(), cell(p.cpuMs, base.cpuMs).c_str(),
+                cell(p.peakRssMb, base.peakRssMb).c_str());
   }
-  std::printf("(medians of %d alternating runs; ratios to %s)\n", runs,
-              programs.front().name.c_str());
+  std::printf("(medians of %d runs each, in the order A B ... B A; in brackets the ratio to %s)\n",
+              runs, base.name.c_str());
   return 0;
 }

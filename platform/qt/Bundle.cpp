@@ -1,6 +1,7 @@
 #include "platform/qt/Bundle.h"
 
 #include <QFile>
+#include <QResource>
 
 #include "framework/core/Errors.h"
 #include "platform/qt/Files.h"
@@ -21,12 +22,13 @@ QByteArray Bundle::Read(const QString& folder, const QString& name) const {
   const std::string what = "the bundle's " + folder.toStdString() + " file";
   QByteArray bytes;
   if (IsEmbedded()) {
-    QFile file(QStringLiteral(":/bundle/") + folder + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QResource resource(QStringLiteral(":/bundle/") + folder + QLatin1Char('/') + name);
+    if (!resource.isValid()) {
       throw ui::ResourceError("the bundle has no " + folder.toStdString() + " file '" +
                               name.toStdString() + "'");
     }
-    bytes = file.readAll();
+    // Stored uncompressed, the bytes are those inside the executable itself: no copy.
+    bytes = resource.uncompressedData();
   } else {
     const std::string path =
         directory_ + "/" + folder.toStdString() + "/" + QFile::encodeName(name).toStdString();

@@ -79,6 +79,8 @@ class NativeWindowWatcher final : public QObject, public QAbstractNativeEventFil
   std::function<void()> onDestroyed_;
 };
 
+constexpr int kDefaultPixelSize = 14;
+
 std::int64_t MonotonicNanoseconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -105,7 +107,8 @@ ui::Appearance QtPlatform::InitialAppearance() {
     case AppearanceChoice::System:
       break;
   }
-  return SystemAppearance::Current();
+  // The first frame does not wait for the desktop's answer: light until it comes (Run asks).
+  return ui::Appearance::Light;
 }
 
 int QtPlatform::Run(std::span<const std::string>, const char*,
@@ -119,10 +122,13 @@ int QtPlatform::Run(std::span<const std::string>, const char*,
   }
 
   if (settings_.options.appearance == AppearanceChoice::System) {
-    systemAppearance_.Watch([this](ui::Appearance appearance) {
+    // The desktop's preference, asked without blocking, then followed.
+    const auto follow = [this](ui::Appearance appearance) {
       if (!host_) return;
       host_->Guard([&] { delegate_->GetApplication()->SetAppearance(appearance); });
-    });
+    };
+    systemAppearance_.RequestCurrent(follow);
+    systemAppearance_.Watch(follow);
   }
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   QObject::connect(app, &QGuiApplication::applicationStateChanged, &systemAppearance_,
@@ -145,6 +151,9 @@ int QtPlatform::Run(std::span<const std::string>, const char*,
 void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts) {
   window.GetApplication().SetAppearance(InitialAppearance());
   fonts_.Register(fonts, settings_.bundle);
+  // The app's own font is the default too, so that no other font is loaded (and no system
+  // font looked up) for the widgets the theme does not dress.
+  QApplication::setFont(fonts_.DefaultFont(kDefaultPixelSize));
   host_ = std::make_unique<ViewHost>(settings_.bundle, fonts_,
                                      [this](const std::exception& e) { Fail(e); });
   QWidget* top = host_->CreateView(*window.RootPage(), nullptr);

@@ -2,8 +2,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QFileInfo>
 
 namespace qh::host {
 namespace {
@@ -28,21 +30,36 @@ ui::Appearance SystemAppearance::FromPortalValue(const QVariant& value) {
   return ok && scheme == 1 ? ui::Appearance::Dark : ui::Appearance::Light;
 }
 
-ui::Appearance SystemAppearance::Current() {
+namespace {
+// A session bus is there to ask: named in the environment, or at its usual place. Without one,
+// asking would make libdbus start a bus of its own.
+bool SessionBusRunning() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+}  // namespace
+
+void SystemAppearance::RequestCurrent(Listener listener) {
+  answer_ = std::move(listener);
+  if (!SessionBusRunning()) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return ui::Appearance::Light;
+  if (!bus.isConnected()) return;
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
   call << kGroup << kKey;
-  const QDBusMessage reply = bus.call(call, QDBus::Block, 500);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-    return ui::Appearance::Light;
-  }
-  return FromPortalValue(reply.arguments().first());
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 500), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    w->deleteLater();
+    const QDBusMessage reply = w->reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
+    if (answer_) answer_(FromPortalValue(reply.arguments().first()));
+  });
 }
 
 bool SystemAppearance::Watch(Listener listener) {
   listener_ = std::move(listener);
+  if (!SessionBusRunning()) return false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   return bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,

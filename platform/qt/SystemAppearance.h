@@ -21,8 +21,10 @@ class SystemAppearance final : public QObject {
 
   explicit SystemAppearance(QObject* parent = nullptr) : QObject(parent) {}
 
-  // The preference now; light when the portal is not there or has none.
-  static ui::Appearance Current();
+  // Asks the portal for the preference now, without waiting: `listener` hears the answer, if
+  // one comes (within half a second). Nothing is asked where no session bus is running: a bus
+  // is never launched for this.
+  void RequestCurrent(Listener listener);
   // The appearance the portal's "color-scheme" value stands for (1 prefers dark).
   static ui::Appearance FromPortalValue(const QVariant& value);
 
@@ -34,6 +36,7 @@ class SystemAppearance final : public QObject {
 
  private:
   Listener listener_;
+  Listener answer_;
 };
 
 }  // namespace qh::host

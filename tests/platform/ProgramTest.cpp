@@ -76,8 +76,8 @@ TEST(Options, BadCommandLinesGetOneClearLine) {
 }
 
 TEST(Options, GoodCommandLines) {
-  const std::vector<std::string> args = {
-      "--appearance=dark", "--taps", "12", "--size", "800x600", "--screenshot", "OUT.PNG"};
+  const std::vector<std::string> args = {"--appearance=dark", "--taps",       "12",     "--size",
+                                         "800x600",           "--screenshot", "OUT.PNG"};
   const ParsedOptions parsed = ParseOptions(args);
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.appearance, AppearanceChoice::Dark);
@@ -117,6 +117,25 @@ TEST(Program, TapsAnnounceEachCaptionAndTheScreenshotIsWritten) {
   EXPECT_EQ(o.err, QString());
   QImage image(shot);
   EXPECT_EQ(image.size(), QSize(390, 844));
+}
+
+// The page after three taps, pixel for pixel as in the README's pictures: what start-up work is
+// cut or moved must leave it so. (A deliberate change of the look makes new pictures, with the
+// same command.)
+TEST(Program, ThePageLooksExactlyAsItsReferencePictures) {
+  for (const char* appearance : {"light", "dark"}) {
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("page.png"));
+    const Outcome o = RunProgram({"--appearance", appearance, "--taps", "3", "--screenshot", shot});
+    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+    const QImage made = QImage(shot).convertToFormat(QImage::Format_ARGB32);
+    const QImage reference =
+        QImage(QStringLiteral(QUILLHARBOR_DOCS "/welcome-%1.png").arg(appearance))
+            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(reference.isNull());
+    EXPECT_TRUE(made == reference)
+        << appearance << ": the page no longer matches docs/welcome-" << appearance << ".png";
+  }
 }
 
 TEST(Program, QuitsAfterTheFirstFrame) {
