@@ -29,6 +29,7 @@ void BindableObject::SetValue(const BindableProperty& property, Value value, Val
     return;
   }
   property.CheckValue(value);
+  CheckTakes(property, value);
   Slot* slot = Find(property);
   if (slot == nullptr) {
     // Room for what a styled element sets, in one allocation rather than four as it grows.

@@ -74,6 +74,9 @@ class BindableObject : public Object {
   virtual Appearance ShownAppearance() const { return Appearance::Light; }
 
  protected:
+  // Called before `value` is stored for `property`, after its kind was checked: a class that
+  // cannot take it throws PropertyError, and nothing changes.
+  virtual void CheckTakes(const BindableProperty& /*property*/, const Value& /*value*/) const {}
   // Called after the effective value of `property` changed; raises PropertyChanged.
   virtual void OnPropertyChanged(const BindableProperty& property);
 

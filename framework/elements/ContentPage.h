@@ -16,6 +16,8 @@ class ContentPage : public Page {
   void SetContent(std::shared_ptr<View> content) { SetValue(Content, std::move(content)); }
 
  protected:
+  // A content that has another parent is refused before it is stored.
+  void CheckTakes(const BindableProperty& property, const Value& value) const override;
   // The content is also the page's child, so that it joins the tree.
   void OnPropertyChanged(const BindableProperty& property) override;
 };

@@ -60,6 +60,8 @@ class Element : public BindableObject {
   void PropagateAppearanceChange();
 
  protected:
+  // Throws PropertyError unless `child` could become this element's child now.
+  void CheckAdoptable(const Element& child) const;
   // Adds `child` after the last child. Throws PropertyError when it has another parent.
   void AppendChild(std::shared_ptr<Element> child);
   // The child at `index` as T (containers know what they hold).
@@ -81,7 +83,6 @@ class Element : public BindableObject {
   void DetachTree();
 
  private:
-  void CheckAdoptable(const Element& child) const;
   void RemoveChildAt(std::size_t index);
   void Attach(const ResourceContext& context);
   void Detach();

@@ -26,6 +26,19 @@ TEST(Lifetimes, ADestroyedParentReleasesItsChildrenForAdoption) {
   EXPECT_EQ(label->Parent(), &second);
 }
 
+TEST(Lifetimes, AContentWithAnotherParentIsRefusedBeforeAnythingChanges) {
+  ContentPage page;
+  auto shown = std::make_shared<Label>();
+  page.SetContent(shown);
+  VerticalStack elsewhere;
+  auto taken = std::make_shared<Label>();
+  elsewhere.Add(taken);
+  EXPECT_THROW(page.SetContent(taken), PropertyError);
+  EXPECT_EQ(page.GetContent(), shown);  // the page still shows what it showed
+  EXPECT_EQ(shown->Parent(), &page);
+  EXPECT_EQ(taken->Parent(), &elsewhere);
+}
+
 TEST(Lifetimes, ADestroyedApplicationDetachesItsTree) {
   auto page = std::make_shared<ContentPage>();
   auto label = std::make_shared<Label>();
