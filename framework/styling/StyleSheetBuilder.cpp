@@ -6,6 +6,7 @@
 
 #include "framework/resources/StaticResource.h"
 #include "framework/styling/LightDarkPair.h"
+#include "framework/styling/ObjectArena.h"
 #include "framework/styling/Style.h"
 #include "framework/styling/VisualStates.h"
 
@@ -48,7 +49,7 @@ struct Enclosure {
 class Builder {
  public:
   Builder(ResourceDictionary& sheet, std::span<const StyleRow> styles, const CodeModule& module)
-      : sheet_(sheet), styles_(styles), module_(module) {}
+      : sheet_(sheet), styles_(styles), module_(module), arena_(ArenaBytes(Count(styles))) {}
 
   void Run() {
     Create();
@@ -75,7 +76,7 @@ class Builder {
         if (row.value.source == ValueSource::States) CreateGroupList(row.value);
         CreateSetter(built);
       }
-      built_.push_back(std::make_shared<Style>(*style.target));
+      built_.push_back(arena_.Make<Style>(*style.target));
       built_.back()->Setters().Reserve(style.setterCount);
     }
   }
@@ -85,7 +86,7 @@ class Builder {
       case ValueSource::Pair:
         built.light = &lookups_[lookupCount_++];
         built.dark = &lookups_[lookupCount_++];
-        built.pair = std::make_shared<LightDarkPair>();
+        built.pair = arena_.Make<LightDarkPair>();
         break;
       case ValueSource::Lookup:
         built.light = &lookups_[lookupCount_++];
@@ -93,7 +94,7 @@ class Builder {
       default:
         break;
     }
-    built.setter = std::make_shared<Setter>();
+    built.setter = arena_.Make<Setter>();
   }
 
   void CreateGroupList(const SetterValue& value) {
@@ -110,12 +111,12 @@ class Builder {
         state.setters[i].row = &state.row->setters[i];
         CreateSetter(state.setters[i]);
       }
-      state.state = std::make_shared<VisualState>();
+      state.state = arena_.Make<VisualState>();
       state.state->Setters().Reserve(state.setters.size());
     }
-    list.group = std::make_shared<VisualStateGroup>();
+    list.group = arena_.Make<VisualStateGroup>();
     list.group->States().Reserve(list.states.size());
-    list.list = std::make_shared<VisualStateGroupList>();
+    list.list = arena_.Make<VisualStateGroupList>();
   }
 
   // Phase 2: the sheet's scope, then one per setter, each group list's right after its
@@ -282,6 +283,13 @@ class Builder {
   std::span<const StyleRow> styles_;
   const CodeModule& module_;
 
+  // About what the sheet's objects take, with their control blocks; more is fetched if needed.
+  static std::size_t ArenaBytes(const SheetCounts& n) {
+    const std::size_t objects = n.setters + n.stateSetters + n.pairs + n.groupLists * 2 + n.states;
+    return 160 * objects + 4096;
+  }
+
+  ObjectArena arena_;
   std::unique_ptr<ResourceLookup[]> lookups_;
   std::size_t lookupCount_ = 0;
   std::vector<BuiltSetter> setters_;
