@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <memory_resource>
+#include <new>
+#include <vector>
 
 namespace ui {
 
@@ -12,35 +15,61 @@ namespace ui {
 // it.
 class ObjectArena {
  public:
-  explicit ObjectArena(std::size_t bytes)
-      : resource_(std::make_shared<std::pmr::monotonic_buffer_resource>(bytes)) {}
+  explicit ObjectArena(std::size_t bytes) : blocks_(std::make_shared<Blocks>(bytes)) {}
 
   template <class T, class... Args>
   std::shared_ptr<T> Make(Args&&... args) const {
-    return std::allocate_shared<T>(Allocator<T>(resource_), std::forward<Args>(args)...);
+    return std::allocate_shared<T>(Allocator<T>(blocks_), std::forward<Args>(args)...);
   }
 
  private:
+  // Memory handed out by bumping a pointer through blocks; released all at once.
+  class Blocks {
+   public:
+    explicit Blocks(std::size_t bytes) : blockSize_(bytes) {}
+    Blocks(const Blocks&) = delete;
+    Blocks& operator=(const Blocks&) = delete;
+
+    void* Allocate(std::size_t bytes, std::size_t alignment) {
+      std::size_t at = (used_ + alignment - 1) / alignment * alignment;
+      if (blocks_.empty() || at + bytes > capacity_) {
+        capacity_ = std::max(blockSize_, bytes + alignment);
+        blocks_.emplace_back(new std::byte[capacity_]);
+        used_ = 0;
+        at = 0;
+        const auto address = reinterpret_cast<std::uintptr_t>(blocks_.back().get());
+        at = (alignment - address % alignment) % alignment;
+      }
+      used_ = at + bytes;
+      return blocks_.back().get() + at;
+    }
+
+   private:
+    std::size_t blockSize_;
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  };
+
   template <class T>
   struct Allocator {
     using value_type = T;
-    std::shared_ptr<std::pmr::monotonic_buffer_resource> resource;
+    std::shared_ptr<Blocks> blocks;
 
-    explicit Allocator(std::shared_ptr<std::pmr::monotonic_buffer_resource> r)
-        : resource(std::move(r)) {}
+    explicit Allocator(std::shared_ptr<Blocks> b) : blocks(std::move(b)) {}
     template <class U>
-    Allocator(const Allocator<U>& other) : resource(other.resource) {}  // NOLINT: rebinding
+    Allocator(const Allocator<U>& other) : blocks(other.blocks) {}  // NOLINT: rebinding
     T* allocate(std::size_t n) {
-      return static_cast<T*>(resource->allocate(n * sizeof(T), alignof(T)));
+      return static_cast<T*>(blocks->Allocate(n * sizeof(T), alignof(T)));
     }
-    void deallocate(T* p, std::size_t n) { resource->deallocate(p, n * sizeof(T), alignof(T)); }
+    void deallocate(T*, std::size_t) {}  // with the arena, all at once
     template <class U>
     friend bool operator==(const Allocator& a, const Allocator<U>& b) {
-      return a.resource == b.resource;
+      return a.blocks == b.blocks;
     }
   };
 
-  std::shared_ptr<std::pmr::monotonic_buffer_resource> resource_;
+  std::shared_ptr<Blocks> blocks_;
 };
 
 }  // namespace ui
