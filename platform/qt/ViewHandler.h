@@ -4,6 +4,7 @@
 #include <span>
 
 #include "framework/elements/Element.h"
+#include "framework/hosting/PropertyMapping.h"
 
 namespace qh::host {
 
@@ -12,11 +13,8 @@ class ViewHost;
 // Brings one aspect of a widget in step with its element's properties.
 using MapFunction = void (*)(ui::Element& element, QWidget& widget, ViewHost& host);
 
-// Which function shows a property. A property that no row names changes nothing on screen.
-struct PropertyMapping {
-  const ui::BindableProperty* property;
-  MapFunction map;
-};
+// Which function shows a property.
+using PropertyMapping = ui::PropertyMapping<MapFunction>;
 
 // Maps one element type to a Qt widget: makes the widget, and says, property by property,
 // what to do when one changes, so that a change re-applies only what it affects.

@@ -15,13 +15,8 @@ QWidget* ViewHost::CreateView(ui::Element& element, QWidget* parent) {
   QWidget* widget = handler->Create(element, *this, parent);
   MarkHeadingLevel(element, *widget);  // before any mapping gives the widget its first text
 
-  // Every mapping once, in table order: the widget starts in step.
-  std::vector<MapFunction> applied;
-  for (const PropertyMapping& mapping : handler->Mappings()) {
-    if (std::find(applied.begin(), applied.end(), mapping.map) != applied.end()) continue;
-    applied.push_back(mapping.map);
-    mapping.map(element, *widget, *this);
-  }
+  ui::ForEachDistinctMapping(handler->Mappings(),
+                             [&](MapFunction map) { map(element, *widget, *this); });
 
   auto view = std::make_unique<View>();
   view->widget = widget;
@@ -49,9 +44,9 @@ QWidget* ViewHost::CreateView(ui::Element& element, QWidget* parent) {
 void ViewHost::OnPropertyChanged(ui::Element& element, const ui::BindableProperty& property) {
   const auto it = views_.find(&element);
   if (it == views_.end() || !it->second->widget) return;
-  for (const PropertyMapping& mapping : it->second->handler->Mappings()) {
-    if (mapping.property == &property) mapping.map(element, *it->second->widget, *this);
-  }
+  QWidget& widget = *it->second->widget;
+  ui::ForEachMappingOf(it->second->handler->Mappings(), property,
+                       [&](MapFunction map) { map(element, widget, *this); });
 }
 
 void ViewHost::OnChildrenChanged(ui::Element& element, const ui::ChildrenChangedArgs& change) {

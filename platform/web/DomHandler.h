@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/elements/Element.h"
+#include "framework/hosting/PropertyMapping.h"
 
 namespace qh::web {
 
@@ -14,11 +15,8 @@ class DomHost;
 // Brings one aspect of a DOM node in step with its element's properties.
 using MapFunction = void (*)(ui::Element& element, emscripten::val& node, DomHost& host);
 
-// Which function shows a property. A property that no row names changes nothing on screen.
-struct PropertyMapping {
-  const ui::BindableProperty* property;
-  MapFunction map;
-};
+// Which function shows a property.
+using PropertyMapping = ui::PropertyMapping<MapFunction>;
 
 // Maps one element type to DOM nodes, the same way the Qt host maps it to widgets: makes the
 // node, and says, property by property, what to do when one changes.

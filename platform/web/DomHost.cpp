@@ -1,8 +1,6 @@
 #include "platform/web/DomHost.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace qh::web {
 
@@ -25,9 +23,8 @@ val DomHost::CreateView(ui::Element& element) {
       [this, &element](ui::Object&, const ui::PropertyChangedArgs& e) {
         const auto it = views_.find(&element);
         if (it == views_.end()) return;
-        for (const PropertyMapping& mapping : it->second->handler->Mappings()) {
-          if (mapping.property == &e.property) mapping.map(element, it->second->node, *this);
-        }
+        ui::ForEachMappingOf(it->second->handler->Mappings(), e.property,
+                             [&](MapFunction map) { map(element, it->second->node, *this); });
       });
   view->children = element.ChildrenChanged.Subscribe(
       [this, &element](ui::Object&, const ui::ChildrenChangedArgs& e) {
@@ -39,13 +36,8 @@ val DomHost::CreateView(ui::Element& element) {
   View& record = *view;
   views_[&element] = std::move(view);
 
-  // Every mapping once, in table order: the node starts in step.
-  std::vector<MapFunction> applied;
-  for (const PropertyMapping& mapping : handler->Mappings()) {
-    if (std::find(applied.begin(), applied.end(), mapping.map) != applied.end()) continue;
-    applied.push_back(mapping.map);
-    mapping.map(element, record.node, *this);
-  }
+  ui::ForEachDistinctMapping(handler->Mappings(),
+                             [&](MapFunction map) { map(element, record.node, *this); });
   for (std::size_t i = 0; i < element.ChildCount(); ++i) {
     ui::Element& child = *element.ChildAt(i);
     if (FindHandler(child.Type()) == nullptr) continue;
