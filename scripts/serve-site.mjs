@@ -9,6 +9,21 @@ import {extname, join, normalize, resolve, sep} from 'node:path';
 
 const root = resolve(process.argv[2] ?? 'build/web/site');
 const port = Number(process.argv[3] ?? 8080);
+
+function fail(message) {
+  console.error(`serve-site: ${message}`);
+  process.exit(1);
+}
+if (!Number.isInteger(port) || port < 0 || port > 65535) fail(`'${process.argv[3]}' is not a port`);
+let rootInfo = null;
+try {
+  rootInfo = statSync(join(root, 'index.html'));
+} catch {
+  rootInfo = null;
+}
+if (!rootInfo || !rootInfo.isFile()) {
+  fail(`no site at ${root} (build it first: cmake --build --preset web)`);
+}
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -58,6 +73,7 @@ const server = createServer((request, response) => {
   }
   createReadStream(file).pipe(response);
 });
+server.on('error', (error) => fail(`cannot serve on 127.0.0.1:${port}: ${error.code === 'EADDRINUSE' ? 'the port is in use (another server?)' : error.message}`));
 server.listen(port, '127.0.0.1', () => {
   console.log(`Quillharbor is served at http://127.0.0.1:${server.address().port}/`);
 });
