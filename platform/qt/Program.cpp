@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppEntry.h"
+#include "platform/qt/FontConfiguration.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StandardOutput.h"
 
@@ -137,6 +138,7 @@ int RunProgram(int argc, char** argv) {
   // Qt sees only the program name: the options are the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
+  LoadFontConfiguration();  // before Qt first asks for a font
   gStarting = true;
   QApplication qt(qtArgc, qtArgv);
   gStarting = false;
