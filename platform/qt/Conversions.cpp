@@ -16,14 +16,6 @@ QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& pro
   return color ? ToQColor(*color) : fallback;
 }
 
-QString Css(const QColor& color) {
-  return QStringLiteral("rgba(%1, %2, %3, %4)")
-      .arg(color.red())
-      .arg(color.green())
-      .arg(color.blue())
-      .arg(color.alpha());
-}
-
 int Px(double length) {
   return static_cast<int>(std::lround(length));
 }

@@ -16,8 +16,6 @@ QColor ToQColor(const ui::Color& color);
 // The colour a property shows now, or `fallback` when it holds none.
 QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                QColor fallback = Qt::transparent);
-// "rgba(r, g, b, a)" for style sheets.
-QString Css(const QColor& color);
 // A length in device-independent units, rounded to whole pixels.
 int Px(double length);
 // A thickness as layout margins.

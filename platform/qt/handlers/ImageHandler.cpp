@@ -8,6 +8,7 @@
 #include "framework/elements/Image.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/Conversions.h"
+#include "platform/qt/PictureRaster.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
 #include "platform/qt/handlers/ImageHandler.h"
@@ -34,6 +35,7 @@ class PictureWidget final : public QWidget {
     }
     svg_ = std::move(svg);
     raster_ = std::move(raster);
+    rendered_.Forget();
     file_ = file;
     update();
   }
@@ -58,6 +60,7 @@ class PictureWidget final : public QWidget {
     }
     target.moveCenter(QRectF(rect()).center());
     QPainter painter(this);
+    if (svg_ && PaintKept(painter, target)) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(rect());
@@ -69,9 +72,23 @@ class PictureWidget final : public QWidget {
   }
 
  private:
+  // Paints the vector picture as kept pixels, rendered again only when its size, place, ratio
+  // or backdrop changed; false when the backdrop is not one solid colour.
+  bool PaintKept(QPainter& painter, const QRectF& target) {
+    const std::optional<QRgb> backdrop = SolidBackdrop(*this);
+    if (!backdrop) return false;
+    const std::optional<PictureFrame> frame = PictureFrame::Of(painter, target, rect());
+    if (!frame) return false;
+    const QImage& pixels = rendered_.For(*svg_, *frame, *backdrop);
+    if (pixels.isNull()) return false;
+    PictureRaster::Draw(painter, *frame, pixels);
+    return true;
+  }
+
   std::string file_;
   std::unique_ptr<QSvgRenderer> svg_;
   QImage raster_;
+  PictureRaster rendered_;
   ui::FitMode fit_ = ui::FitMode::Contain;
 };
 

@@ -23,8 +23,7 @@ QWidget* ScrollViewHandler::Create(ui::Element&, ViewHost&, QWidget* parent) con
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The page behind shows through.
-  area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  // The page behind shows through: neither the area nor its viewport fills a background.
   area->viewport()->setAutoFillBackground(false);
   // A container, not a tab stop: the keyboard goes to what it holds.
   area->setFocusPolicy(Qt::NoFocus);

@@ -29,9 +29,10 @@ void MapBarBackground(ui::Element& element, QWidget& window, ViewHost&) {
 }
 
 void MapTitleColor(ui::Element& element, QWidget& window, ViewHost&) {
-  window.findChild<QLabel*>(kTitleName)
-      ->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                          .arg(Css(ColorOf(element, ui::Shell::TitleColor, Qt::black))));
+  auto* title = window.findChild<QLabel*>(kTitleName);
+  QPalette palette = title->palette();
+  palette.setColor(QPalette::WindowText, ColorOf(element, ui::Shell::TitleColor, Qt::black));
+  title->setPalette(palette);
 }
 
 // The bar shows the title of what it shows: the current content's, else the shell's. The
