@@ -5,6 +5,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include "platform/qt/PictureStore.h"
+
 namespace qh::host {
 
 namespace {
@@ -56,12 +58,18 @@ QImage PictureRaster::Render(QSvgRenderer& svg, const PictureFrame& frame, QRgb 
   return canvas.copy(pixels);
 }
 
-const QImage& PictureRaster::For(QSvgRenderer& svg, const PictureFrame& frame, QRgb backdrop) {
-  if (pixels_.isNull() || !(frame == frame_) || backdrop != backdrop_) {
+const QImage& PictureRaster::For(QSvgRenderer& svg, const QByteArray& source,
+                                 const PictureFrame& frame, QRgb backdrop,
+                                 const PictureStore& store) {
+  if (!pixels_.isNull() && frame == frame_ && backdrop == backdrop_) return pixels_;
+  const QByteArray key = PictureStore::KeyFor(source, frame, backdrop);
+  pixels_ = store.Find(key, frame.DevicePixels().size());
+  if (pixels_.isNull()) {
     pixels_ = Render(svg, frame, backdrop);
-    frame_ = frame;
-    backdrop_ = backdrop;
+    store.KeepLater(key, pixels_);
   }
+  frame_ = frame;
+  backdrop_ = backdrop;
   return pixels_;
 }
 

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace qh::host {
 
+class PictureStore;
+
 // Where a vector picture lands: its rectangle and the clip in its widget's logical pixels, the
 // device pixel ratio, and where the widget's origin is on the device, in device pixels.
 struct PictureFrame {
@@ -37,8 +39,11 @@ struct PictureFrame {
 // device coordinates, so a picture moved by a pixel differs in the last bit of some colours.
 class PictureRaster {
  public:
-  // The pixels of `frame` over `backdrop`, rendered by `svg` when they are not those kept.
-  const QImage& For(QSvgRenderer& svg, const PictureFrame& frame, QRgb backdrop);
+  // The pixels of `frame` over `backdrop`: those kept here, else those `store` kept from an
+  // earlier run, else rendered by `svg` (whose bytes are `source`) and then given to `store`.
+  // A null image when there are too many to render.
+  const QImage& For(QSvgRenderer& svg, const QByteArray& source, const PictureFrame& frame,
+                    QRgb backdrop, const PictureStore& store);
   // Copies `pixels` (made for `frame`) to where they belong on `painter`'s device.
   static void Draw(QPainter& painter, const PictureFrame& frame, const QImage& pixels);
   // Renders `svg` into `frame`'s device pixels filled with `backdrop`; a null image when

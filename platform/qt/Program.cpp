@@ -154,6 +154,7 @@ int RunProgram(int argc, char** argv) {
     QtPlatform::Settings settings;
     settings.options = parsed.options;
     settings.bundle = Bundle::FromEnvironment();
+    settings.pictures = PictureStore::ForUser();
     QtPlatform platform(std::move(settings));
     const int status = AppEntry::Main(args);
     return status != 0 ? status : platform.ExitStatus();

@@ -10,6 +10,7 @@
 #include "platform/qt/Bundle.h"
 #include "platform/qt/FontRegistry.h"
 #include "platform/qt/Options.h"
+#include "platform/qt/PictureStore.h"
 #include "platform/qt/SystemAppearance.h"
 #include "platform/qt/ViewHost.h"
 
@@ -22,6 +23,8 @@ class QtPlatform final : public ui::Platform {
   struct Settings {
     Options options;
     Bundle bundle = Bundle::Embedded();
+    // Where rendered pictures are kept between runs; none by default.
+    PictureStore pictures;
     // Tests drive the running application themselves instead of entering the main loop.
     bool runEventLoop = true;
   };

@@ -9,6 +9,7 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/PictureRaster.h"
+#include "platform/qt/PictureStore.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
 #include "platform/qt/handlers/ImageHandler.h"
@@ -19,7 +20,7 @@ namespace {
 // Paints a bundled picture (SVG, or any raster format Qt reads) fitted into its rectangle.
 class PictureWidget final : public QWidget {
  public:
-  using QWidget::QWidget;
+  PictureWidget(QWidget* parent, PictureStore store) : QWidget(parent), store_(std::move(store)) {}
 
   // Throws ui::ResourceError when the file is missing or not a picture.
   void Load(const Bundle& bundle, const std::string& file) {
@@ -35,6 +36,7 @@ class PictureWidget final : public QWidget {
     }
     svg_ = std::move(svg);
     raster_ = std::move(raster);
+    source_ = bytes;
     rendered_.Forget();
     file_ = file;
     update();
@@ -79,16 +81,18 @@ class PictureWidget final : public QWidget {
     if (!backdrop) return false;
     const std::optional<PictureFrame> frame = PictureFrame::Of(painter, target, rect());
     if (!frame) return false;
-    const QImage& pixels = rendered_.For(*svg_, *frame, *backdrop);
+    const QImage& pixels = rendered_.For(*svg_, source_, *frame, *backdrop, store_);
     if (pixels.isNull()) return false;
     PictureRaster::Draw(painter, *frame, pixels);
     return true;
   }
 
   std::string file_;
+  QByteArray source_;
   std::unique_ptr<QSvgRenderer> svg_;
   QImage raster_;
   PictureRaster rendered_;
+  PictureStore store_;
   ui::FitMode fit_ = ui::FitMode::Contain;
 };
 
@@ -136,8 +140,8 @@ constexpr PropertyMapping kMappings[] = {
 
 }  // namespace
 
-QWidget* ImageHandler::Create(ui::Element&, ViewHost&, QWidget* parent) const {
-  auto* widget = new PictureWidget(parent);
+QWidget* ImageHandler::Create(ui::Element&, ViewHost& host, QWidget* parent) const {
+  auto* widget = new PictureWidget(parent, host.Pictures());
   widget->setObjectName(QStringLiteral("picture"));
   widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return widget;
