@@ -3,9 +3,10 @@
 // time from process start to its first painted frame, the whole process (wall clock and CPU
 // time, to its exit), and its peak resident memory, with ratios to the first program named.
 //
-//   startup_compare RUNS NAME=PROGRAM[,ARG...] [NAME=PROGRAM[,ARG...] ...]
+//   startup_compare RUNS NAME=[VAR=VALUE,...]PROGRAM[,ARG...] [...]
 //
-// Each program is run with its ARGs and --quit-after-first-frame, and must print one line
+// Each program is run with its ARGs and --quit-after-first-frame, in this environment with its
+// own VARs added, and must print one line
 // "first frame at N ns (monotonic)" when its first frame has been painted.
 #include <spawn.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@ struct Program {
   std::string name;
   std::string path;
   std::vector<std::string> args;
+  std::vector<std::string> env;  // VAR=VALUE, added to this process's environment
   std::vector<double> firstFrameMs;
   std::vector<double> wallMs;
   std::vector<double> cpuMs;
@@ -60,11 +62,15 @@ bool RunOnce(Program& program) {
   for (std::string& arg : program.args) argv.push_back(arg.data());
   argv.push_back(flag.data());
   argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& entry : program.env) envp.push_back(entry.data());
+  for (char** entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
+  envp.push_back(nullptr);  // getenv takes the first of a name, so the program's own win
 
   const long long start = Now();
   pid_t pid = 0;
   const int spawned =
-      posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv.data(), environ);
+      posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
@@ -116,11 +122,20 @@ int main(int argc, char** argv) {
     Program program;
     program.name.assign(argv[i], static_cast<std::size_t>(eq - argv[i]));
     std::string rest = eq + 1;
+    const auto take = [&program](std::string item) {
+      if (!program.path.empty()) {
+        program.args.push_back(std::move(item));
+      } else if (item.find('=') != std::string::npos) {
+        program.env.push_back(std::move(item));
+      } else {
+        program.path = std::move(item);
+      }
+    };
     for (std::size_t comma; (comma = rest.find(',')) != std::string::npos;
          rest.erase(0, comma + 1)) {
-      (program.path.empty() ? program.path : program.args.emplace_back()) = rest.substr(0, comma);
+      take(rest.substr(0, comma));
     }
-    (program.path.empty() ? program.path : program.args.emplace_back()) = rest;
+    take(rest);
     programs.push_back(std::move(program));
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -140,7 +155,7 @@ int main(int argc, char** argv) {
   }
 
   const Program& base = programs.front();
-  std::printf("%-14s %18s %18s %18s %18s\n", "program", "first frame ms", "whole, wall ms",
+  std::printf("%-22s %18s %18s %18s %18s\n", "program", "first frame ms", "whole, wall ms",
               "whole, CPU ms", "peak RSS MiB");
   for (const Program& p : programs) {
     const auto cell = [](const std::vector<double>& v, const std::vector<double>& b) {
@@ -148,7 +163,7 @@ int main(int argc, char** argv) {
       std::snprintf(text, sizeof text, "%.1f (%.2f)", Median(v), Median(v) / Median(b));
       return std::string(text);
     };
-    std::printf("%-14s %18s %18s %18s %18s\n", p.name.c_str(),
+    std::printf("%-22s %18s %18s %18s %18s\n", p.name.c_str(),
                 cell(p.firstFrameMs, base.firstFrameMs).c_str(),
                 cell(p.wallMs, base.wallMs).c_str(), cell(p.cpuMs, base.cpuMs).c_str(),
                 cell(p.peakRssMb, base.peakRssMb).c_str());

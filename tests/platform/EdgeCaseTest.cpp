@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,7 @@ struct Scene {
     e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return e;
   }();
+  Scene() { env.insert(QStringLiteral("XDG_CACHE_HOME"), Path(QStringLiteral("cache"))); }
   QString program = QStringLiteral(QUILLHARBOR_PROGRAM);
   QStringList args;
   QString stdoutFile;  // where standard output goes, when not to the test
@@ -48,6 +50,21 @@ struct Scene {
     env.insert(QStringLiteral("QUILLHARBOR_BUNDLE"), Path(QStringLiteral("bundle")));
     args = {QStringLiteral("--screenshot"), Path(QStringLiteral("page.png"))};
     return Path(QStringLiteral("bundle"));
+  }
+  // Runs the program once to keep the page's picture, and returns the kept files; the scene's
+  // own run then draws the page that run drew.
+  QStringList KeepPicture() {
+    args = {"--appearance", "light", "--taps", "3", "--screenshot", Path("page.png")};
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, args);
+    EXPECT_TRUE(first.waitForFinished(20000) && first.exitCode() == 0);
+    QFile::remove(Path("page.png"));
+    const QDir kept(Path("cache/quillharbor/pictures"));
+    QStringList files;
+    for (const QString& name : kept.entryList(QDir::Files)) files << kept.filePath(name);
+    EXPECT_EQ(files.size(), 1);
+    return files;
   }
   // The program run by a shell line, for what a QProcess cannot set up (limits, descriptors,
   // names that are not UTF-8). `$P` is the program.
@@ -119,6 +136,14 @@ QStringList Leftovers(const Scene& scene, const QStringList& expected) {
 
 const QByteArray kEarlierFile = "the screenshot from before";
 
+// The page drawn as it always is, whatever was kept.
+void PageIsTheReference(const Scene& s) {
+  const QImage page = QImage(s.Path("page.png")).convertToFormat(QImage::Format_ARGB32);
+  const QImage reference = QImage(QStringLiteral(QUILLHARBOR_DOCS "/welcome-light.png"))
+                               .convertToFormat(QImage::Format_ARGB32);
+  EXPECT_TRUE(!page.isNull() && page == reference);
+}
+
 const EdgeCase kCases[] = {
     // Bundle files from outside
     {"BundleFileIsAFifo",
@@ -170,6 +195,44 @@ const EdgeCase kCases[] = {
      Stop::Never, 1, "quillharbor: the bundle's image file 'lighthouse.svg' is not a picture\n"},
 
     // Signals while the taps run
+    // Pictures kept by an earlier run: spoilt ones are drawn again, never shown
+    {"KeptPictureIsTruncated",
+     [](Scene& s) {
+       for (const QString& kept : s.KeepPicture()) QFile(kept).resize(1000);
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"KeptPictureIsAFifo",
+     [](Scene& s) {
+       for (const QString& kept : s.KeepPicture()) {
+         QFile::remove(kept);
+         ::mkfifo(QFile::encodeName(kept).constData(), 0600);
+       }
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"KeptPictureIsADirectory",
+     [](Scene& s) {
+       for (const QString& kept : s.KeepPicture()) {
+         QFile::remove(kept);
+         QDir().mkpath(kept);
+       }
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"KeptPictureIsEndless",
+     [](Scene& s) {
+       for (const QString& kept : s.KeepPicture()) {
+         QFile::remove(kept);
+         QFile::link(QStringLiteral("/dev/zero"), kept);
+       }
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"CacheFolderIsAFile",
+     [](Scene& s) {
+       QFile cache(s.Path("cache"));
+       cache.open(QIODevice::WriteOnly);
+       s.args = {"--appearance", "light", "--taps", "3", "--screenshot", s.Path("page.png")};
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+
     {"TermDuringAHundredMillionTaps",
      [](Scene& s) {
        s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")};
@@ -251,9 +314,10 @@ const EdgeCase kCases[] = {
        const std::string name = s.dir.path().toStdString() + "/caf\xE9.png";
        EXPECT_TRUE(Exists(name));
        const auto entries =
-           std::distance(std::filesystem::directory_iterator(s.dir.path().toStdString()),
-                         std::filesystem::directory_iterator());
-       EXPECT_EQ(entries, 1);   // that file and nothing else
+           std::count_if(std::filesystem::directory_iterator(s.dir.path().toStdString()),
+                         std::filesystem::directory_iterator(),
+                         [](const auto& entry) { return entry.path().filename() != "cache"; });
+       EXPECT_EQ(entries, 1);   // that file and nothing else (but the kept pictures)
        ::unlink(name.c_str());  // a name the scratch directory's own clean-up cannot spell
      }},
     {"ScreenshotAtTheSmallestSize",

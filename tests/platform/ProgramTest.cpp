@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 
 #include "platform/qt/Options.h"
 
@@ -122,20 +123,79 @@ TEST(Program, TapsAnnounceEachCaptionAndTheScreenshotIsWritten) {
 // The page after three taps, pixel for pixel as in the README's pictures: what start-up work is
 // cut or moved must leave it so. (A deliberate change of the look makes new pictures, with the
 // same command.)
+QImage Page(const QString& file) {
+  return QImage(file).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage Reference(const char* appearance) {
+  return Page(QStringLiteral(QUILLHARBOR_DOCS "/welcome-%1.png").arg(appearance));
+}
+
+QProcessEnvironment CacheIn(const QTemporaryDir& dir) {
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+  return env;
+}
+
+QStringList KeptPictures(const QTemporaryDir& dir) {
+  const QDir kept(dir.filePath(QStringLiteral("cache/quillharbor/pictures")));
+  QStringList files;
+  for (const QString& name : kept.entryList(QDir::Files)) files << kept.filePath(name);
+  return files;
+}
+
+// The first start renders the picture and keeps it; the next shows the kept pixels. Both are
+// the reference, to the pixel.
 TEST(Program, ThePageLooksExactlyAsItsReferencePictures) {
   for (const char* appearance : {"light", "dark"}) {
     QTemporaryDir dir;
-    const QString shot = dir.filePath(QStringLiteral("page.png"));
-    const Outcome o = RunProgram({"--appearance", appearance, "--taps", "3", "--screenshot", shot});
-    ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
-    const QImage made = QImage(shot).convertToFormat(QImage::Format_ARGB32);
-    const QImage reference =
-        QImage(QStringLiteral(QUILLHARBOR_DOCS "/welcome-%1.png").arg(appearance))
-            .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(reference.isNull());
-    EXPECT_TRUE(made == reference)
-        << appearance << ": the page no longer matches docs/welcome-" << appearance << ".png";
+    for (const char* start : {"rendering", "from what it kept"}) {
+      const QString shot = dir.filePath(QStringLiteral("page.png"));
+      const Outcome o = RunProgram(
+          {"--appearance", appearance, "--taps", "3", "--screenshot", shot}, CacheIn(dir));
+      ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
+      ASSERT_FALSE(Reference(appearance).isNull());
+      EXPECT_TRUE(Page(shot) == Reference(appearance))
+          << appearance << ", " << start << ": the page no longer matches docs/welcome-"
+          << appearance << ".png";
+      EXPECT_EQ(KeptPictures(dir).size(), 1);
+    }
   }
+}
+
+// What was kept is what the next start shows: its pixels, made red here, are on the page.
+TEST(Program, TheNextStartShowsTheKeptPicture) {
+  QTemporaryDir dir;
+  const QString shot = dir.filePath(QStringLiteral("page.png"));
+  const QStringList args = {"--appearance", "light", "--taps", "3", "--screenshot", shot};
+  ASSERT_EQ(RunProgram(args, CacheIn(dir)).exitCode, 0);
+  const QStringList kept = KeptPictures(dir);
+  ASSERT_EQ(kept.size(), 1);
+  QFile file(kept.first());
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  constexpr int kHeader = 16;
+  for (qsizetype i = kHeader; i + 4 <= bytes.size(); i += 4) {
+    const quint32 red = 0xffff0000;
+    std::memcpy(bytes.data() + i, &red, 4);
+  }
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+
+  ASSERT_EQ(RunProgram(args, CacheIn(dir)).exitCode, 0);
+  const QImage page = Page(shot);
+  const QImage reference = Reference("light");
+  int red = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (page.pixel(x, y) != reference.pixel(x, y)) {
+        ASSERT_EQ(page.pixel(x, y), 0xffff0000) << "at " << x << "," << y;
+        ++red;
+      }
+    }
+  }
+  EXPECT_GT(red, 20000);  // the picture's rectangle, less what the reference has red there
 }
 
 TEST(Program, QuitsAfterTheFirstFrame) {
