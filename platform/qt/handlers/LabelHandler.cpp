@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -52,7 +53,7 @@ class ThemedLabel final : public QLabel {
 
  protected:
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange) cache_ = {};
+    if (event->type() == QEvent::FontChange) laidOut_ = {};
     QLabel::changeEvent(event);
   }
   void paintEvent(QPaintEvent*) override {
@@ -79,10 +80,14 @@ class ThemedLabel final : public QLabel {
     int height = 0;
   };
 
-  // The text laid out at `width`, kept until the width, the text or the font changes.
+  // The text laid out at `width`. A layout pass asks for several widths in turn (the natural
+  // one, the column's, the window's, each again), so the last few are kept; each costs a
+  // shaping of the text.
   const Wrapped& Lines(int width) const {
     width = std::max(width, 1);
-    if (cache_.width == width && cache_.text == text() && cache_.layout) return cache_;
+    for (const Wrapped& kept : laidOut_) {
+      if (kept.width == width && kept.layout && kept.text == text()) return kept;
+    }
     auto layout = std::make_shared<QTextLayout>(text(), font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -96,14 +101,17 @@ class ThemedLabel final : public QLabel {
       y += metrics.lineSpacing();
     }
     layout->endLayout();
-    cache_ = {width, text(), std::move(layout), static_cast<int>(std::ceil(y))};
-    return cache_;
+    Wrapped& slot = laidOut_[next_];
+    next_ = (next_ + 1) % laidOut_.size();
+    slot = {width, text(), std::move(layout), static_cast<int>(std::ceil(y))};
+    return slot;
   }
 
   QColor text_ = Qt::black;
   QColor background_ = Qt::transparent;
   Qt::Alignment alignment_ = Qt::AlignLeft;
-  mutable Wrapped cache_;
+  mutable std::array<Wrapped, 8> laidOut_;
+  mutable std::size_t next_ = 0;  // the slot the next new width takes
 };
 
 ui::Label& AsLabel(ui::Element& element) {
