@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -130,6 +132,12 @@ void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {
   // The rename itself reaches the disk with the directory; a failure here loses nothing.
   Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() >= 0) ::fsync(folder.Get());
+}
+
+std::string ProgramCacheFolder() {
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (cache.isEmpty()) return {};
+  return QFile::encodeName(cache + QStringLiteral("/quillharbor")).toStdString();
 }
 
 }  // namespace qh::host

@@ -2,6 +2,13 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+#include "platform/qt/Files.h"
+
 namespace qh::host {
 namespace {
 
@@ -15,18 +22,74 @@ bool NamesCacheFolders(FcConfig* config) {
   return any;
 }
 
+// The kept file is small: a few runs of sizes per face.
+constexpr std::int64_t kMaxKeptBytes = 64 * 1024;
+
 }  // namespace
 
-void LoadFontConfiguration() {
+bool LoadFontConfiguration() {
   FcConfig* config = FcConfigCreate();
-  if (config == nullptr) return;
+  if (config == nullptr) return false;
   // The same files fontconfig reads: FONTCONFIG_FILE or the system's fonts.conf, which
   // includes conf.d and the user's configuration.
-  if (FcConfigParseAndLoad(config, nullptr, FcTrue) && NamesCacheFolders(config) &&
-      FcConfigBuildFonts(config)) {
-    FcConfigSetCurrent(config);  // takes its own reference
-  }
+  const bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) && NamesCacheFolders(config) &&
+                      FcConfigBuildFonts(config) &&
+                      FcConfigSetCurrent(config);  // takes its own reference
   FcConfigDestroy(config);
+  return loaded;
+}
+
+void FontConfigurationStart::Begin() {
+  if (!keptFile_.empty()) {
+    try {
+      if (auto kept = FontRendering::Parse(
+              ReadRegularFile(keptFile_, "the kept font rendering", kMaxKeptBytes))) {
+        kept_ = std::move(*kept);
+      }
+    } catch (const std::exception&) {
+      // Missing, not a regular file or too large: the system's configuration it is.
+    }
+  }
+  if (!kept_.IsEmpty()) {
+    FcConfig* config = FcConfigCreate();
+    const QByteArray rules = kept_.Rules();
+    if (config != nullptr &&
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
+                                       FcFalse) &&
+        FcConfigSetCurrent(config)) {
+      appFontsFirst_ = true;
+    }
+    if (config != nullptr) FcConfigDestroy(config);
+    if (appFontsFirst_) return;
+  }
+  LoadFontConfiguration();
+}
+
+void FontConfigurationStart::LoadSystem() {
+  // Where the quicker load fails, fontconfig's own replaces the app's fonts-only one.
+  if (appFontsFirst_ && !LoadFontConfiguration()) FcInitReinitialize();
+}
+
+bool FontConfigurationStart::Keep() {
+  FcConfig* config = FcConfigGetCurrent();
+  // The usual start: nothing the settings depend on has changed, and surveying them again
+  // is skipped.
+  if (!kept_.IsEmpty() && FontRendering::Fingerprint(config) == kept_.FingerprintOf()) {
+    return false;
+  }
+  const FontRendering now = FontRendering::Of(config);
+  if (now.IsEmpty()) return false;
+  const bool changed = appFontsFirst_ && !now.DrawsAs(kept_);
+  kept_ = now;
+  if (!keptFile_.empty()) {
+    try {
+      QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(keptFile_))).path());
+      WriteFileAtomically(keptFile_, now.Text());
+    } catch (const std::exception&) {
+      // Not kept: the next start loads the system's configuration first.
+    }
+  }
+  return changed;
 }
 
 }  // namespace qh::host

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "platform/qt/FontRendering.h"
+
 namespace qh::host {
 
 // Loads the system's and the user's font configuration, and the fonts they name, the way
@@ -7,7 +11,39 @@ namespace qh::host {
 // shared conf.avail folder, only to keep their descriptions for configuration tools. On a
 // Debian desktop that is a third of fontconfig's start. Afterwards fontconfig's start is a
 // no-op when Qt first asks for fonts. Call it before the first font is used; when anything
-// here fails, nothing is set and fontconfig starts as usual.
-void LoadFontConfiguration();
+// here fails, nothing is set (and false is returned) and fontconfig starts as usual.
+bool LoadFontConfiguration();
+
+// Fontconfig's start, split around the first frame. The system's configuration is a few dozen
+// XML files, and parsing them is most of what fontconfig costs a start; the first frame needs
+// none of it when the app knows how the system draws its own faces. So a start whose kept file
+// holds that (FontRendering, written by an earlier run) draws its first frame under a
+// configuration of the app's fonts only with those settings as rules, and loads the system's
+// configuration right after; a start without it loads the system's configuration first, as
+// usual. Either way, how the system draws the app's faces is kept for the next start.
+class FontConfigurationStart {
+ public:
+  // `keptFile`: raw bytes of a path; empty keeps nothing, and every start loads the system's
+  // configuration first.
+  explicit FontConfigurationStart(std::string keptFile) : keptFile_(std::move(keptFile)) {}
+
+  // Before the first font is used.
+  void Begin();
+  // Whether the first frame is drawn with the app's fonts only.
+  bool AppFontsFirst() const { return appFontsFirst_; }
+  // Loads the system's configuration if Begin did not (the app's fonts must then be
+  // registered again, as fontconfig's current configuration is a new one).
+  void LoadSystem();
+  // How the current configuration draws the registered app fonts is kept for the next start,
+  // when it differs from what was kept. Returns whether it differs from what the first frame
+  // was drawn with (only ever with the app's fonts first, and only when the system's
+  // configuration changed since that was kept): the page must then be laid out again.
+  bool Keep();
+
+ private:
+  std::string keptFile_;
+  FontRendering kept_;
+  bool appFontsFirst_ = false;
+};
 
 }  // namespace qh::host

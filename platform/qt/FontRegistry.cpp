@@ -34,6 +34,8 @@ int WeightClass(const QByteArray& font) {
 }  // namespace
 
 void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundle) {
+  registered_ = fonts;
+  registeredFrom_ = bundle;
   for (const auto& font : fonts.Fonts()) {
     const QString file = QString::fromStdString(font.file);
     const QByteArray bytes = bundle.Read(QStringLiteral("fonts"), file);

@@ -14,6 +14,9 @@ class FontRegistry {
  public:
   // Throws ui::ResourceError when a font file is missing or is not a font.
   void Register(const ui::FontCollection& fonts, const Bundle& bundle);
+  // Registers the same fonts again, after Qt's application fonts were all removed (a new
+  // fontconfig configuration does not hold them).
+  void RegisterAgain() { Register(ui::FontCollection(registered_), registeredFrom_); }
 
   // The font for `alias` (or Qt's default font when the alias is unknown or empty) at
   // `pixelSize`.
@@ -28,6 +31,8 @@ class FontRegistry {
   };
   QHash<QString, Face> faces_;
   std::string first_;
+  ui::FontCollection registered_;
+  Bundle registeredFrom_ = Bundle::Embedded();
 };
 
 }  // namespace qh::host

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QThreadPool>
 #include <QtEndian>
 #include <cstring>
@@ -31,10 +30,8 @@ QString FromRaw(const std::string& folder) {
 }  // namespace
 
 PictureStore PictureStore::ForUser() {
-  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-  if (cache.isEmpty()) return PictureStore();
-  return PictureStore(
-      QFile::encodeName(cache + QStringLiteral("/quillharbor/pictures")).toStdString());
+  const std::string cache = ProgramCacheFolder();
+  return cache.empty() ? PictureStore() : PictureStore(cache + "/pictures");
 }
 
 QByteArray PictureStore::KeyFor(const QByteArray& source, const PictureFrame& frame,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppEntry.h"
+#include "platform/qt/Files.h"
 #include "platform/qt/FontConfiguration.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/StandardOutput.h"
@@ -138,7 +139,11 @@ int RunProgram(int argc, char** argv) {
   // Qt sees only the program name: the options are the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  LoadFontConfiguration();  // before Qt first asks for a font
+  // Before Qt first asks for a font.
+  const std::string cache = ProgramCacheFolder();
+  auto fontStart =
+      std::make_shared<FontConfigurationStart>(cache.empty() ? cache : cache + "/font-rendering");
+  fontStart->Begin();
   gStarting = true;
   QApplication qt(qtArgc, qtArgv);
   gStarting = false;
@@ -155,6 +160,7 @@ int RunProgram(int argc, char** argv) {
     settings.options = parsed.options;
     settings.bundle = Bundle::FromEnvironment();
     settings.pictures = PictureStore::ForUser();
+    settings.fontStart = fontStart;
     QtPlatform platform(std::move(settings));
     const int status = AppEntry::Main(args);
     return status != 0 ? status : platform.ExitStatus();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLayout>
@@ -183,11 +184,40 @@ void QtPlatform::AfterFirstFrame() {
       WriteStandardOutput("first frame at " + std::to_string(MonotonicNanoseconds()) +
                           " ns (monotonic)\n");
     });
+    // Nothing more is drawn. A start under the system's configuration still keeps how it
+    // draws the app's faces, so that the next start can draw its first frame without it.
+    if (settings_.fontStart && !settings_.fontStart->AppFontsFirst()) {
+      settings_.fontStart->Keep();
+    }
     QCoreApplication::exit(exitStatus_);
     return;
   }
+  if (settings_.completeFontsAfterFirstFrame) CompleteFonts();
   tapsLeft_ = o.taps;
   TapSlice();
+}
+
+void QtPlatform::CompleteFonts() {
+  FontConfigurationStart* start = settings_.fontStart.get();
+  if (start == nullptr) return;
+  host_->Guard([&] {
+    if (start->AppFontsFirst()) {
+      start->LoadSystem();
+      // Qt filled its font database from the first configuration: it fills it again from
+      // the system's, and the app's fonts are registered anew in that one.
+      QFontDatabase::removeAllApplicationFonts();
+      fonts_.RegisterAgain();
+    }
+    if (start->Keep() && topWindow_) {
+      // The system draws the app's faces otherwise than the first frame did (its
+      // configuration changed since the last start): laid out and painted again.
+      QEvent fontChange(QEvent::FontChange);
+      QCoreApplication::sendEvent(topWindow_, &fontChange);
+      for (QWidget* widget : topWindow_->findChildren<QWidget*>()) {
+        QCoreApplication::sendEvent(widget, &fontChange);
+      }
+    }
+  });
 }
 
 void QtPlatform::TapSlice() {

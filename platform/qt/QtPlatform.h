@@ -8,6 +8,7 @@
 
 #include "framework/hosting/Platform.h"
 #include "platform/qt/Bundle.h"
+#include "platform/qt/FontConfiguration.h"
 #include "platform/qt/FontRegistry.h"
 #include "platform/qt/Options.h"
 #include "platform/qt/PictureStore.h"
@@ -25,6 +26,11 @@ class QtPlatform final : public ui::Platform {
     Bundle bundle = Bundle::Embedded();
     // Where rendered pictures are kept between runs; none by default.
     PictureStore pictures;
+    // How fontconfig was started, to be completed after the first frame; none by default
+    // (fontconfig starts by itself).
+    std::shared_ptr<FontConfigurationStart> fontStart;
+    // Tests complete the font configuration themselves, to see the page before and after.
+    bool completeFontsAfterFirstFrame = true;
     // Tests drive the running application themselves instead of entering the main loop.
     bool runEventLoop = true;
   };
@@ -48,6 +54,10 @@ class QtPlatform final : public ui::Platform {
   void ClickThroughQt(const ui::Element& element);
   // Prints the notice as "announce: TEXT" and tells assistive technology.
   void Announce(std::string_view text) override;
+  // After the first frame: the system's font configuration, if the start drew with the app's
+  // fonts only, and how it draws them kept for the next start; the page is laid out again
+  // when that differs from what the first frame was drawn with.
+  void CompleteFonts();
 
  private:
   void AfterFirstFrame();

@@ -195,7 +195,8 @@ const EdgeCase kCases[] = {
      Stop::Never, 1, "quillharbor: the bundle's image file 'lighthouse.svg' is not a picture\n"},
 
     // Signals while the taps run
-    // Pictures kept by an earlier run: spoilt ones are drawn again, never shown
+    // What an earlier run kept: spoilt pictures are drawn again, never shown; spoilt font
+    // settings are not used
     {"KeptPictureIsTruncated",
      [](Scene& s) {
        for (const QString& kept : s.KeepPicture()) QFile(kept).resize(1000);
@@ -223,6 +224,30 @@ const EdgeCase kCases[] = {
          QFile::remove(kept);
          QFile::link(QStringLiteral("/dev/zero"), kept);
        }
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"KeptFontRenderingIsAFifo",
+     [](Scene& s) {
+       s.KeepPicture();
+       const QString kept = s.Path("cache/quillharbor/font-rendering");
+       QFile::remove(kept);
+       ::mkfifo(QFile::encodeName(kept).constData(), 0600);
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"KeptFontRenderingIsNotOurs",
+     [](Scene& s) {
+       s.KeepPicture();
+       QFile kept(s.Path("cache/quillharbor/font-rendering"));
+       kept.open(QIODevice::WriteOnly | QIODevice::Truncate);
+       kept.write("<fontconfig><dir>/</dir></fontconfig>\n");
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"KeptFontRenderingIsEndless",
+     [](Scene& s) {
+       s.KeepPicture();
+       const QString kept = s.Path("cache/quillharbor/font-rendering");
+       QFile::remove(kept);
+       QFile::link(QStringLiteral("/dev/zero"), kept);
      },
      Stop::Never, 0, "", PageIsTheReference},
     {"CacheFolderIsAFile",

@@ -5,7 +5,15 @@
 #include <set>
 #include <string>
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "platform/qt/FontConfiguration.h"
+#include "platform/qt/FontRendering.h"
+#include "tests/platform/RunningApp.h"
 
 namespace qh::host {
 namespace {
@@ -58,6 +66,179 @@ TEST(FontConfiguration, IsWhatFontconfigsOwnStartLoads) {
         std::exit(same ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+void AddAppFonts(FcConfig* config) {
+  for (const char* file : {QUILLHARBOR_ASSETS "/fonts/Lato-Regular.ttf",
+                           QUILLHARBOR_ASSETS "/fonts/Lato-Semibold.ttf"}) {
+    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
+  }
+}
+
+// The rules written from how the system draws the app's faces make a configuration of the
+// app's fonts only draw them the same way, at every size.
+TEST(FontRendering, TheKeptRulesDrawTheAppsFacesAsTheSystemDoes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        LoadFontConfiguration();
+        AddAppFonts(FcConfigGetCurrent());
+        const FontRendering system = FontRendering::Of(FcConfigGetCurrent());
+        FcConfig* appOnly = FcConfigCreate();
+        const QByteArray rules = system.Rules();
+        FcConfigParseAndLoadFromMemory(appOnly, reinterpret_cast<const FcChar8*>(rules.data()),
+                                       FcTrue);
+        AddAppFonts(appOnly);
+        const bool same = system.Runs().size() >= 2 && FontRendering::Of(appOnly).DrawsAs(system);
+        std::exit(same ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// What the cache folder holds comes from outside: only what the program wrote is read back.
+TEST(FontRendering, ReadsBackWhatItWroteAndRefusesAnythingElse) {
+  const QByteArray fingerprint(64, 'a');
+  const QByteArray good = "quillharbor font rendering 1\n" + fingerprint +
+                          "\nLato\t80\t1\t12\t1\t1\t0\t1\t-1\t1\n"
+                          "Lato\t80\t13\t128\t1\t3\t0\t1\t-1\t1\n";
+  const std::optional<FontRendering> read = FontRendering::Parse(good);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Text(), good);
+  EXPECT_EQ(read->Runs().size(), 2U);
+  const auto spoilt = [&good](const char* from, const char* to) {
+    return QByteArray(good).replace(from, to);
+  };
+  const struct {
+    const char* name;
+    QByteArray text;
+  } bad[] = {
+      {"empty", ""},
+      {"otherHeader", spoilt("rendering 1", "rendering 2")},
+      {"shortFingerprint", spoilt(fingerprint, "abc")},
+      {"fingerprintNotHex", spoilt(fingerprint, QByteArray(64, 'g'))},
+      {"fieldMissing", spoilt("\t-1\t1\n", "\t-1\n")},
+      {"sizeZero", spoilt("Lato\t80\t1\t", "Lato\t80\t0\t")},
+      {"sizePastTheLast", spoilt("\t13\t128\t", "\t13\t129\t")},
+      {"sizesBackwards", spoilt("\t13\t128\t", "\t128\t13\t")},
+      {"hintStyleUnknown", spoilt("\t1\t3\t0\t", "\t1\t9\t0\t")},
+      {"weightNegative", spoilt("Lato\t80\t13", "Lato\t-80\t13")},
+      {"weightNotANumber", spoilt("Lato\t80\t13", "Lato\tnan\t13")},
+      {"numberTooLarge", spoilt("\t-1\t1\n", "\t-1\t99999999999\n")},
+      {"familyWithAControl", spoilt("Lato\t80\t1\t", "La\x01to\t80\t1\t")},
+      {"noFamily", spoilt("Lato\t80\t1\t", "\t80\t1\t")},
+      {"cutShort", good.left(good.size() - 1)},
+  };
+  for (const auto& c : bad) {
+    EXPECT_FALSE(FontRendering::Parse(c.text).has_value()) << c.name;
+  }
+}
+
+// A family name from the kept file cannot add rules of its own to the configuration.
+TEST(FontRendering, FamilyNamesAreTextInTheRules) {
+  const QByteArray fingerprint(64, 'a');
+  const auto read = FontRendering::Parse("quillharbor font rendering 1\n" + fingerprint +
+                                         "\nLa</string></test><dir>/x</dir>\t80\t1\t2\t1"
+                                         "\t1\t0\t1\t-1\t1\n");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_FALSE(read->Rules().contains("<dir>"));
+}
+
+// A run of the program in a cache folder of its own, which keeps how the system draws the
+// app's faces; the folder is the parent's, also in the child process that a death test runs.
+QString KeptRendering() {
+  if (!qEnvironmentVariableIsSet("QH_TEST_CACHE")) {
+    static QTemporaryDir dir;
+    qputenv("QH_TEST_CACHE", dir.path().toUtf8());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUILLHARBOR_PROGRAM), {"--quit-after-first-frame"});
+    program.waitForFinished(30000);
+  }
+  return qEnvironmentVariable("QH_TEST_CACHE") + QStringLiteral("/quillharbor/font-rendering");
+}
+
+// The page drawn before the system's configuration arrives and after it, in a child process
+// whose fontconfig starts with the app's fonts only; each picture saved as `name`-before.png and
+// -after.png beside the kept file. Exits 0 when the start was with the app's fonts only.
+[[noreturn]] void DrawBeforeAndAfter(const QString& kept, const QString& name) {
+  auto start = std::make_shared<FontConfigurationStart>(kept.toStdString());
+  start->Begin();
+  if (!start->AppFontsFirst()) std::exit(4);
+  QtPlatform::Settings settings = testing::RunningApp::Embedded(AppearanceChoice::Light);
+  settings.fontStart = start;
+  settings.completeFontsAfterFirstFrame = false;
+  testing::RunningApp app(std::move(settings));
+  const QString folder = QFileInfo(kept).path();
+  app.Grab().save(folder + "/" + name + "-before.png");
+  app.platform.CompleteFonts();
+  app.Grab().save(folder + "/" + name + "-after.png");
+  std::exit(0);
+}
+
+QImage Saved(const QString& kept, const QString& name) {
+  return QImage(QFileInfo(kept).path() + "/" + name + ".png");
+}
+
+// The moment the system's font configuration replaces the app's fonts-only one shows nothing:
+// the page is the same, pixel for pixel, before and after.
+TEST(FontConfigurationStart, TheSystemsConfigurationArrivesWithoutAVisibleChange) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QString kept = KeptRendering();
+  ASSERT_TRUE(QFile::exists(kept));
+  EXPECT_EXIT(DrawBeforeAndAfter(kept, "same"), ::testing::ExitedWithCode(0), "");
+  const QImage before = Saved(kept, "same-before");
+  ASSERT_FALSE(before.isNull());
+  EXPECT_TRUE(before == Saved(kept, "same-after"));
+}
+
+// Settings of another configuration (another fingerprint, and no hinting at all) written at
+// `stale`, from the system's at `kept`.
+void WriteStaleSettings(const QString& kept, const QString& stale) {
+  QFile file(kept);
+  if (!file.open(QIODevice::ReadOnly)) std::exit(5);
+  const QByteArray system = file.readAll();
+  const std::optional<FontRendering> read = FontRendering::Parse(system);
+  if (!read) std::exit(5);
+  QByteArray other = system;
+  other.replace(read->FingerprintOf(), QByteArray(64, '0'));
+  other.replace("\t1\t1\t0\t1\t", "\t0\t0\t0\t1\t");
+  QDir().mkpath(QFileInfo(stale).path());
+  QFile out(stale);
+  if (other == system || !out.open(QIODevice::WriteOnly) || out.write(other) != other.size()) {
+    std::exit(5);
+  }
+}
+
+// Kept settings that are no longer the system's (its configuration changed since) draw the
+// first frame their way; the page is then drawn the system's way, and what is kept mended.
+TEST(FontConfigurationStart, SettingsThatNoLongerHoldAreMendedAfterTheFirstFrame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QString kept = KeptRendering();
+  const QString stale = QFileInfo(kept).path() + "/stale/font-rendering";
+  EXPECT_EXIT(
+      {
+        WriteStaleSettings(kept, stale);
+        DrawBeforeAndAfter(stale, "mended");
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(DrawBeforeAndAfter(kept, "system"), ::testing::ExitedWithCode(0), "");
+  const QImage staleFirst = Saved(stale, "mended-before");
+  ASSERT_FALSE(staleFirst.isNull());
+  EXPECT_FALSE(staleFirst == Saved(kept, "system-before"));
+  EXPECT_TRUE(Saved(stale, "mended-after") == Saved(kept, "system-after"));
+  const auto Read = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? FontRendering::Parse(file.readAll())
+                                          : std::optional<FontRendering>();
+  };
+  const auto mended = Read(stale);
+  const auto system = Read(kept);
+  ASSERT_TRUE(mended.has_value() && system.has_value());
+  EXPECT_TRUE(mended->DrawsAs(*system));
+  EXPECT_EQ(mended->FingerprintOf(), system->FingerprintOf());
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ class ThemedButton final : public QPushButton {
     faces_ = {};
     QPushButton::resizeEvent(event);
   }
+  // A font change may come with new glyphs for the same font (the system's font
+  // configuration arrived): the prepared caption holds the old ones.
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) caption_ = QStaticText();
+    QPushButton::changeEvent(event);
+  }
   // The ring shows when the keyboard brought the focus, not a click.
   void focusInEvent(QFocusEvent* event) override {
     focusVisible_ = event->reason() == Qt::TabFocusReason ||
