@@ -71,6 +71,11 @@ void FontConfigurationStart::LoadSystem() {
 }
 
 bool FontConfigurationStart::Keep() {
+  // Surveyed only to be kept: without a folder to keep it in, not at all.
+  if (keptFile_.empty() ||
+      !QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(keptFile_))).path())) {
+    return false;
+  }
   FcConfig* config = FcConfigGetCurrent();
   // The usual start: nothing the settings depend on has changed, and surveying them again
   // is skipped.
@@ -81,13 +86,10 @@ bool FontConfigurationStart::Keep() {
   if (now.IsEmpty()) return false;
   const bool changed = appFontsFirst_ && !now.DrawsAs(kept_);
   kept_ = now;
-  if (!keptFile_.empty()) {
-    try {
-      QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(keptFile_))).path());
-      WriteFileAtomically(keptFile_, now.Text());
-    } catch (const std::exception&) {
-      // Not kept: the next start loads the system's configuration first.
-    }
+  try {
+    WriteFileAtomically(keptFile_, now.Text());
+  } catch (const std::exception&) {
+    // Not kept: the next start loads the system's configuration first.
   }
   return changed;
 }
