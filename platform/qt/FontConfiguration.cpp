@@ -1,6 +1,7 @@
 #include "platform/qt/FontConfiguration.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -71,9 +72,13 @@ void FontConfigurationStart::LoadSystem() {
 }
 
 bool FontConfigurationStart::Keep() {
-  // Surveyed only to be kept: without a folder to keep it in, not at all.
-  if (keptFile_.empty() ||
-      !QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(keptFile_))).path())) {
+  // Surveyed only to be kept: without a place to keep it (a folder it can write in, and no
+  // directory or device in the file's place), not at all.
+  if (keptFile_.empty()) return false;
+  const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(keptFile_)));
+  if (!QDir().mkpath(file.path()) ||
+      ::access(QFile::encodeName(file.path()).constData(), W_OK) != 0 ||
+      (file.exists() && !file.isFile())) {
     return false;
   }
   FcConfig* config = FcConfigGetCurrent();
