@@ -136,6 +136,19 @@ QStringList Leftovers(const Scene& scene, const QStringList& expected) {
 
 const QByteArray kEarlierFile = "the screenshot from before";
 
+// What a spoilt cache may hold in place of a file the program kept.
+void ReplaceWithFifo(const QString& kept) {
+  QFile::remove(kept);
+  ::mkfifo(QFile::encodeName(kept).constData(), 0600);
+}
+void ReplaceWithEndless(const QString& kept) {
+  QFile::remove(kept);
+  QFile::link(QStringLiteral("/dev/zero"), kept);
+}
+QString KeptFontRendering(const Scene& s) {
+  return s.Path("cache/quillharbor/font-rendering");
+}
+
 // The page drawn as it always is, whatever was kept.
 void PageIsTheReference(const Scene& s) {
   const QImage page = QImage(s.Path("page.png")).convertToFormat(QImage::Format_ARGB32);
@@ -204,10 +217,7 @@ const EdgeCase kCases[] = {
      Stop::Never, 0, "", PageIsTheReference},
     {"KeptPictureIsAFifo",
      [](Scene& s) {
-       for (const QString& kept : s.KeepPicture()) {
-         QFile::remove(kept);
-         ::mkfifo(QFile::encodeName(kept).constData(), 0600);
-       }
+       for (const QString& kept : s.KeepPicture()) ReplaceWithFifo(kept);
      },
      Stop::Never, 0, "", PageIsTheReference},
     {"KeptPictureIsADirectory",
@@ -220,24 +230,19 @@ const EdgeCase kCases[] = {
      Stop::Never, 0, "", PageIsTheReference},
     {"KeptPictureIsEndless",
      [](Scene& s) {
-       for (const QString& kept : s.KeepPicture()) {
-         QFile::remove(kept);
-         QFile::link(QStringLiteral("/dev/zero"), kept);
-       }
+       for (const QString& kept : s.KeepPicture()) ReplaceWithEndless(kept);
      },
      Stop::Never, 0, "", PageIsTheReference},
     {"KeptFontRenderingIsAFifo",
      [](Scene& s) {
        s.KeepPicture();
-       const QString kept = s.Path("cache/quillharbor/font-rendering");
-       QFile::remove(kept);
-       ::mkfifo(QFile::encodeName(kept).constData(), 0600);
+       ReplaceWithFifo(KeptFontRendering(s));
      },
      Stop::Never, 0, "", PageIsTheReference},
     {"KeptFontRenderingIsNotOurs",
      [](Scene& s) {
        s.KeepPicture();
-       QFile kept(s.Path("cache/quillharbor/font-rendering"));
+       QFile kept(KeptFontRendering(s));
        kept.open(QIODevice::WriteOnly | QIODevice::Truncate);
        kept.write("<fontconfig><dir>/</dir></fontconfig>\n");
      },
@@ -245,9 +250,7 @@ const EdgeCase kCases[] = {
     {"KeptFontRenderingIsEndless",
      [](Scene& s) {
        s.KeepPicture();
-       const QString kept = s.Path("cache/quillharbor/font-rendering");
-       QFile::remove(kept);
-       QFile::link(QStringLiteral("/dev/zero"), kept);
+       ReplaceWithEndless(KeptFontRendering(s));
      },
      Stop::Never, 0, "", PageIsTheReference},
     {"CacheFolderIsAFile",
