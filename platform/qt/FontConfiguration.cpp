@@ -72,27 +72,27 @@ void FontConfigurationStart::LoadSystem() {
 }
 
 bool FontConfigurationStart::Keep() {
-  // Surveyed only to be kept: without a place to keep it (a folder it can write in, and no
-  // directory or device in the file's place), not at all.
   if (keptFile_.empty()) return false;
-  const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(keptFile_)));
-  if (!QDir().mkpath(file.path()) ||
-      ::access(QFile::encodeName(file.path()).constData(), W_OK) != 0 ||
-      (file.exists() && !file.isFile())) {
-    return false;
-  }
   FcConfig* config = FcConfigGetCurrent();
   // The usual start: nothing the settings depend on has changed, and surveying them again
   // is skipped.
   if (!kept_.IsEmpty() && FontRendering::Fingerprint(config) == kept_.FingerprintOf()) {
     return false;
   }
+  // A start that drew with kept settings checks them whatever happens; any other surveys
+  // only what it can keep: in a folder it can write in, with no directory or device in the
+  // file's place.
+  const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(keptFile_)));
+  const bool keepable = QDir().mkpath(file.path()) &&
+                        ::access(QFile::encodeName(file.path()).constData(), W_OK) == 0 &&
+                        (!file.exists() || file.isFile());
+  if (!appFontsFirst_ && !keepable) return false;
   const FontRendering now = FontRendering::Of(config);
   if (now.IsEmpty()) return false;
   const bool changed = appFontsFirst_ && !now.DrawsAs(kept_);
   kept_ = now;
   try {
-    WriteFileAtomically(keptFile_, now.Text());
+    if (keepable) WriteFileAtomically(keptFile_, now.Text());
   } catch (const std::exception&) {
     // Not kept: the next start loads the system's configuration first.
   }
