@@ -35,9 +35,10 @@ class FontConfigurationStart {
   // registered again, as fontconfig's current configuration is a new one).
   void LoadSystem();
   // How the current configuration draws the registered app fonts is kept for the next start,
-  // when it differs from what was kept. Returns whether it differs from what the first frame
-  // was drawn with (only ever with the app's fonts first, and only when the system's
-  // configuration changed since that was kept): the page must then be laid out again.
+  // when what it depends on changed since it was kept (a survey of some 16 ms, skipped where
+  // nothing could be kept). Returns whether it differs from what the first frame was drawn
+  // with (only ever with the app's fonts first, and only when the system's configuration
+  // changed since): the page must then be laid out again.
   bool Keep();
 
  private:
