@@ -18,6 +18,13 @@
 namespace qh::host {
 namespace {
 
+// Ends a death test's child with `status` at once: what it made (fontconfig's configurations,
+// a whole application) is the process's to drop, and leak checks at exit would only report
+// that.
+[[noreturn]] void Finish(int status) {
+  std::_Exit(status);
+}
+
 std::set<std::string> ConfigFiles(FcConfig* config) {
   std::set<std::string> files;
   FcStrList* list = FcConfigGetConfigFiles(config);
@@ -63,7 +70,7 @@ TEST(FontConfiguration, IsWhatFontconfigsOwnStartLoads) {
                           SystemFontCount(ours) == SystemFontCount(theirs) &&
                           Match(ours, "sans-serif") == Match(theirs, "sans-serif") &&
                           Match(ours, "Helvetica") == Match(theirs, "Helvetica");
-        std::exit(same ? 0 : 3);
+        Finish(same ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -90,7 +97,7 @@ TEST(FontRendering, TheKeptRulesDrawTheAppsFacesAsTheSystemDoes) {
                                        FcTrue);
         AddAppFonts(appOnly);
         const bool same = system.Runs().size() >= 2 && FontRendering::Of(appOnly).DrawsAs(system);
-        std::exit(same ? 0 : 3);
+        Finish(same ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -166,7 +173,7 @@ QString KeptRendering() {
 [[noreturn]] void DrawBeforeAndAfter(const QString& kept, const QString& name) {
   auto start = std::make_shared<FontConfigurationStart>(kept.toStdString());
   start->Begin();
-  if (!start->AppFontsFirst()) std::exit(4);
+  if (!start->AppFontsFirst()) Finish(4);
   QtPlatform::Settings settings = testing::RunningApp::Embedded(AppearanceChoice::Light);
   settings.fontStart = start;
   settings.completeFontsAfterFirstFrame = false;
@@ -175,7 +182,7 @@ QString KeptRendering() {
   app.Grab().save(folder + "/" + name + "-before.png");
   app.platform.CompleteFonts();
   app.Grab().save(folder + "/" + name + "-after.png");
-  std::exit(0);
+  Finish(0);
 }
 
 QImage Saved(const QString& kept, const QString& name) {
@@ -198,17 +205,17 @@ TEST(FontConfigurationStart, TheSystemsConfigurationArrivesWithoutAVisibleChange
 // `stale`, from the system's at `kept`.
 void WriteStaleSettings(const QString& kept, const QString& stale) {
   QFile file(kept);
-  if (!file.open(QIODevice::ReadOnly)) std::exit(5);
+  if (!file.open(QIODevice::ReadOnly)) Finish(5);
   const QByteArray system = file.readAll();
   const std::optional<FontRendering> read = FontRendering::Parse(system);
-  if (!read) std::exit(5);
+  if (!read) Finish(5);
   QByteArray other = system;
   other.replace(read->FingerprintOf(), QByteArray(64, '0'));
   other.replace("\t1\t1\t0\t1\t", "\t0\t0\t0\t1\t");
   QDir().mkpath(QFileInfo(stale).path());
   QFile out(stale);
   if (other == system || !out.open(QIODevice::WriteOnly) || out.write(other) != other.size()) {
-    std::exit(5);
+    Finish(5);
   }
 }
 
