@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <utility>
 
 #include "platform/qt/PictureStore.h"
 
@@ -62,11 +63,17 @@ const QImage& PictureRaster::For(QSvgRenderer& svg, const QByteArray& source,
                                  const PictureFrame& frame, QRgb backdrop,
                                  const PictureStore& store) {
   if (!pixels_.isNull() && frame == frame_ && backdrop == backdrop_) return pixels_;
-  const QByteArray key = PictureStore::KeyFor(source, frame, backdrop);
-  pixels_ = store.Find(key, frame.DevicePixels().size());
-  if (pixels_.isNull()) {
+  // Only the first frame's pixels go through the store: that is the start's, and later ones
+  // (every step of a scroll is a new place) would only write the disk over and over.
+  if (std::exchange(firstFrame_, false)) {
+    const QByteArray key = PictureStore::KeyFor(source, frame, backdrop);
+    pixels_ = store.Find(key, frame.DevicePixels().size());
+    if (pixels_.isNull()) {
+      pixels_ = Render(svg, frame, backdrop);
+      store.KeepLater(key, pixels_);
+    }
+  } else {
     pixels_ = Render(svg, frame, backdrop);
-    store.KeepLater(key, pixels_);
   }
   frame_ = frame;
   backdrop_ = backdrop;

@@ -39,8 +39,9 @@ struct PictureFrame {
 // device coordinates, so a picture moved by a pixel differs in the last bit of some colours.
 class PictureRaster {
  public:
-  // The pixels of `frame` over `backdrop`: those kept here, else those `store` kept from an
-  // earlier run, else rendered by `svg` (whose bytes are `source`) and then given to `store`.
+  // The pixels of `frame` over `backdrop`: those kept here, else (for the first frame) those
+  // `store` kept from an earlier run, else rendered by `svg` (whose bytes are `source`), the
+  // first frame's then given to `store`.
   // A null image when there are too many to render.
   const QImage& For(QSvgRenderer& svg, const QByteArray& source, const PictureFrame& frame,
                     QRgb backdrop, const PictureStore& store);
@@ -49,12 +50,17 @@ class PictureRaster {
   // Renders `svg` into `frame`'s device pixels filled with `backdrop`; a null image when
   // they are too many.
   static QImage Render(QSvgRenderer& svg, const PictureFrame& frame, QRgb backdrop);
-  void Forget() { pixels_ = QImage(); }
+  // A new picture: its first frame goes through the store again.
+  void Forget() {
+    pixels_ = QImage();
+    firstFrame_ = true;
+  }
 
  private:
   PictureFrame frame_;
   QRgb backdrop_ = 0;
   QImage pixels_;
+  bool firstFrame_ = true;
 };
 
 // The solid colour painted under `widget`: the background of the nearest widget that fills
