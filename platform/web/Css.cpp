@@ -25,6 +25,10 @@ std::string Px(double length) {
   return text;
 }
 
+std::string FontFamily(const std::string& alias) {
+  return "\"" + alias + "\", sans-serif";
+}
+
 std::string Box(const ui::Thickness& t) {
   return Px(t.top) + " " + Px(t.right) + " " + Px(t.bottom) + " " + Px(t.left);
 }

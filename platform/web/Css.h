@@ -16,6 +16,8 @@ std::string CssColorOf(const ui::BindableObject& object, const ui::BindablePrope
                        const char* fallback = "transparent");
 // "12px"
 std::string Px(double length);
+// A font-family value: the app's face by its alias, the browser's sans-serif while it loads.
+std::string FontFamily(const std::string& alias);
 // "top right bottom left" of a thickness.
 std::string Box(const ui::Thickness& thickness);
 // align-self for a placement inside a column.

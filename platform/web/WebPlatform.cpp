@@ -1,6 +1,7 @@
 #include "platform/web/WebPlatform.h"
 
 #include "framework/hosting/Window.h"
+#include "platform/web/Css.h"
 
 namespace qh::web {
 namespace {
@@ -46,7 +47,7 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
              WebFontFile(font.file) + "\") format(\"woff2\"); font-display: block; }\n";
   }
   if (!fonts.Fonts().empty()) {
-    faces += ".bar .title { font-family: \"" + fonts.Fonts().front().alias + "\", sans-serif; }\n";
+    faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts().front().alias) + "; }\n";
   }
   val style = Document().call<val>("createElement", std::string("style"));
   style.set("textContent", faces);
@@ -67,8 +68,7 @@ void WebPlatform::Announce(std::string_view text) {
 void WebPlatform::SetDark(bool dark) {
   if (!delegate_ || !delegate_->GetApplication() || !host_) return;
   host_->Guard([&] {
-    delegate_->GetApplication()->SetAppearance(dark ? ui::Appearance::Dark
-                                                    : ui::Appearance::Light);
+    delegate_->GetApplication()->SetAppearance(dark ? ui::Appearance::Dark : ui::Appearance::Light);
   });
 }
 

@@ -25,7 +25,7 @@ void MapColours(ui::Element& element, val& node, DomHost&) {
 
 void MapFont(ui::Element& element, val& node, DomHost&) {
   const ui::Label& label = AsLabel(element);
-  SetStyle(node, "font-family", "\"" + label.Get(ui::Label::FontFamily) + "\", sans-serif");
+  SetStyle(node, "font-family", FontFamily(label.Get(ui::Label::FontFamily)));
   SetStyle(node, "font-size", Px(label.Get(ui::Label::FontSize)));
 }
 

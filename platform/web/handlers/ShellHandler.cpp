@@ -22,8 +22,8 @@ void MapBarBackground(ui::Element& element, val& node, DomHost&) {
   val bar = Bar(node);
   SetStyle(bar, "background-color", CssColorOf(element, ui::Shell::ChromeBackgroundColor));
   // The phone's status bar and the installed app's title bar take the bar's colour.
-  val theme = val::global("document").call<val>("querySelector",
-                                                 std::string("meta[name=theme-color]"));
+  val theme =
+      val::global("document").call<val>("querySelector", std::string("meta[name=theme-color]"));
   if (!theme.isNull()) {
     theme.call<void>("setAttribute", std::string("content"),
                      CssColorOf(element, ui::Shell::ChromeBackgroundColor, "white"));
@@ -46,7 +46,8 @@ void MapTitle(ui::Element& element, val& node, DomHost& host) {
   val::global("document").set("title", shell.Get(ui::Shell::Title));
   if (auto page = shell.ShowCurrentPage(); page && page->Get(ui::Page::Title).empty()) {
     val pageNode = host.NodeFor(*page);
-    if (!pageNode.isUndefined()) pageNode.call<void>("setAttribute", std::string("aria-label"), text);
+    if (!pageNode.isUndefined())
+      pageNode.call<void>("setAttribute", std::string("aria-label"), text);
   }
 }
 
