@@ -19,6 +19,7 @@
 
 #include <QStandardPaths>
 
+#include "tests/platform/KeptFiles.h"
 #include "tests/platform/VirtualDisplay.h"
 
 namespace qh::host {
@@ -60,9 +61,7 @@ struct Scene {
     first.start(program, args);
     EXPECT_TRUE(first.waitForFinished(20000) && first.exitCode() == 0);
     QFile::remove(Path("page.png"));
-    const QDir kept(Path("cache/quillharbor/pictures"));
-    QStringList files;
-    for (const QString& name : kept.entryList(QDir::Files)) files << kept.filePath(name);
+    const QStringList files = testing::KeptPictures(Path("cache"));
     EXPECT_EQ(files.size(), 1);
     return files;
   }
@@ -151,10 +150,8 @@ QString KeptFontRendering(const Scene& s) {
 
 // The page drawn as it always is, whatever was kept.
 void PageIsTheReference(const Scene& s) {
-  const QImage page = QImage(s.Path("page.png")).convertToFormat(QImage::Format_ARGB32);
-  const QImage reference = QImage(QStringLiteral(QUILLHARBOR_DOCS "/welcome-light.png"))
-                               .convertToFormat(QImage::Format_ARGB32);
-  EXPECT_TRUE(!page.isNull() && page == reference);
+  const QImage page = testing::PageIn(s.Path("page.png"));
+  EXPECT_TRUE(!page.isNull() && page == testing::ReferencePage(QStringLiteral("light")));
 }
 
 const EdgeCase kCases[] = {

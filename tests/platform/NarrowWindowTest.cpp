@@ -71,15 +71,12 @@ TEST_P(NarrowWindowTest, NothingIsCutAndThePageScrollsVerticallyOnly) {
   EXPECT_LE(buttonBox.right(), visibleWidth - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, NarrowWindowTest,
-                         ::testing::Values(Narrow{"Phone390", 390, false},
-                                           Narrow{"Narrow250", 250, false},
-                                           Narrow{"Narrowest200", 200, false},
-                                           Narrow{"OtherFont390", 390, true},
-                                           Narrow{"OtherFont200", 200, true}),
-                         [](const ::testing::TestParamInfo<Narrow>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Widths, NarrowWindowTest,
+    ::testing::Values(Narrow{"Phone390", 390, false}, Narrow{"Narrow250", 250, false},
+                      Narrow{"Narrowest200", 200, false}, Narrow{"OtherFont390", 390, true},
+                      Narrow{"OtherFont200", 200, true}),
+    [](const ::testing::TestParamInfo<Narrow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qh::host

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/qt/Options.h"
+#include "tests/platform/KeptFiles.h"
 
 namespace qh::host {
 namespace {
@@ -120,32 +121,16 @@ TEST(Program, TapsAnnounceEachCaptionAndTheScreenshotIsWritten) {
   EXPECT_EQ(image.size(), QSize(390, 844));
 }
 
-// The page after three taps, pixel for pixel as in the README's pictures: what start-up work is
-// cut or moved must leave it so. (A deliberate change of the look makes new pictures, with the
-// same command.)
-QImage Page(const QString& file) {
-  return QImage(file).convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage Reference(const char* appearance) {
-  return Page(QStringLiteral(QUILLHARBOR_DOCS "/welcome-%1.png").arg(appearance));
-}
-
 QProcessEnvironment CacheIn(const QTemporaryDir& dir) {
   QProcessEnvironment env;
   env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
   return env;
 }
 
-QStringList KeptPictures(const QTemporaryDir& dir) {
-  const QDir kept(dir.filePath(QStringLiteral("cache/quillharbor/pictures")));
-  QStringList files;
-  for (const QString& name : kept.entryList(QDir::Files)) files << kept.filePath(name);
-  return files;
-}
-
-// The first start renders the picture and keeps it; the next shows the kept pixels. Both are
-// the reference, to the pixel.
+// The page after three taps, pixel for pixel as in the README's pictures: what start-up work is
+// cut or moved must leave it so. (A deliberate change of the look makes new pictures, with the
+// same command.) The first start renders the picture and keeps it; the next shows the kept
+// pixels. Both are the reference, to the pixel.
 TEST(Program, ThePageLooksExactlyAsItsReferencePictures) {
   for (const char* appearance : {"light", "dark"}) {
     QTemporaryDir dir;
@@ -154,11 +139,11 @@ TEST(Program, ThePageLooksExactlyAsItsReferencePictures) {
       const Outcome o = RunProgram(
           {"--appearance", appearance, "--taps", "3", "--screenshot", shot}, CacheIn(dir));
       ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
-      ASSERT_FALSE(Reference(appearance).isNull());
-      EXPECT_TRUE(Page(shot) == Reference(appearance))
+      ASSERT_FALSE(testing::ReferencePage(appearance).isNull());
+      EXPECT_TRUE(testing::PageIn(shot) == testing::ReferencePage(appearance))
           << appearance << ", " << start << ": the page no longer matches docs/welcome-"
           << appearance << ".png";
-      EXPECT_EQ(KeptPictures(dir).size(), 1);
+      EXPECT_EQ(testing::KeptPictures(dir.filePath(QStringLiteral("cache"))).size(), 1);
     }
   }
 }
@@ -169,7 +154,7 @@ TEST(Program, TheNextStartShowsTheKeptPicture) {
   const QString shot = dir.filePath(QStringLiteral("page.png"));
   const QStringList args = {"--appearance", "light", "--taps", "3", "--screenshot", shot};
   ASSERT_EQ(RunProgram(args, CacheIn(dir)).exitCode, 0);
-  const QStringList kept = KeptPictures(dir);
+  const QStringList kept = testing::KeptPictures(dir.filePath(QStringLiteral("cache")));
   ASSERT_EQ(kept.size(), 1);
   QFile file(kept.first());
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -184,8 +169,8 @@ TEST(Program, TheNextStartShowsTheKeptPicture) {
   file.close();
 
   ASSERT_EQ(RunProgram(args, CacheIn(dir)).exitCode, 0);
-  const QImage page = Page(shot);
-  const QImage reference = Reference("light");
+  const QImage page = testing::PageIn(shot);
+  const QImage reference = testing::ReferencePage(QStringLiteral("light"));
   int red = 0;
   for (int y = 0; y < page.height(); ++y) {
     for (int x = 0; x < page.width(); ++x) {
