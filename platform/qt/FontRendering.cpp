@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace qh::host {
 namespace {
@@ -55,6 +56,15 @@ FontRendering::Settings DecidedFor(FcConfig* config, FcPattern* face, int pixelS
   }
   FcPatternDestroy(asked);
   return settings;
+}
+
+// A face's weight in fontconfig's scale, kept as a double or, by older fontconfigs, an integer.
+std::optional<double> WeightOf(FcPattern* face) {
+  double weight = 0;
+  if (FcPatternGetDouble(face, FC_WEIGHT, 0, &weight) == FcResultMatch) return weight;
+  int whole = 0;
+  if (FcPatternGetInteger(face, FC_WEIGHT, 0, &whole) == FcResultMatch) return whole;
+  return std::nullopt;
 }
 
 QByteArray Escaped(const std::string& text) {
@@ -105,24 +115,17 @@ FontRendering FontRendering::Of(FcConfig* config) {
   for (int f = 0; faces != nullptr && f < faces->nfont; ++f) {
     FcPattern* face = faces->fonts[f];
     FcChar8* family = nullptr;
-    double weight = 0;
-    if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch ||
-        FcPatternGetDouble(face, FC_WEIGHT, 0, &weight) != FcResultMatch) {
-      int whole = 0;
-      if (family == nullptr || FcPatternGetInteger(face, FC_WEIGHT, 0, &whole) != FcResultMatch) {
-        continue;
-      }
-      weight = whole;
-    }
+    const std::optional<double> weight = WeightOf(face);
+    if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch || !weight) continue;
     for (int size = 1; size <= kMaxPixelSize; ++size) {
       const Settings settings = DecidedFor(config, face, size);
-      Run* last = rendering.runs_.empty() ? nullptr : &rendering.runs_.back();
-      if (last != nullptr && last->family == reinterpret_cast<const char*>(family) &&
-          last->weight == weight && last->toSize == size - 1 && last->settings == settings) {
-        last->toSize = size;
+      // Each face's first size starts its first run; a size deciding as the one before it
+      // lengthens that one.
+      if (size > 1 && rendering.runs_.back().settings == settings) {
+        rendering.runs_.back().toSize = size;
       } else {
         rendering.runs_.push_back(
-            {reinterpret_cast<const char*>(family), weight, size, size, settings});
+            {reinterpret_cast<const char*>(family), *weight, size, size, settings});
       }
     }
   }
