@@ -29,11 +29,6 @@ QString FromRaw(const std::string& folder) {
 
 }  // namespace
 
-PictureStore PictureStore::ForUser() {
-  const std::string cache = ProgramCacheFolder();
-  return cache.empty() ? PictureStore() : PictureStore(cache + "/pictures");
-}
-
 QByteArray PictureStore::KeyFor(const QByteArray& source, const PictureFrame& frame,
                                 QRgb backdrop) {
   QByteArray described;

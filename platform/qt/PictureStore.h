@@ -20,8 +20,6 @@ class PictureStore {
   PictureStore() = default;
   // The store in `folder`, raw bytes; created when first written.
   explicit PictureStore(std::string folder) : folder_(std::move(folder)) {}
-  // The store in the user's cache folder ($XDG_CACHE_HOME/quillharbor/pictures).
-  static PictureStore ForUser();
 
   // The entry's name for a picture's `source` bytes rendered in `frame` over `backdrop`.
   static QByteArray KeyFor(const QByteArray& source, const PictureFrame& frame, QRgb backdrop);

@@ -139,10 +139,13 @@ int RunProgram(int argc, char** argv) {
   // Qt sees only the program name: the options are the program's own.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  // Before Qt first asks for a font.
+  // What earlier runs kept, in the user's cache folder (nothing, without one). The fonts are
+  // configured before Qt first asks for one.
   const std::string cache = ProgramCacheFolder();
-  auto fontStart =
-      std::make_shared<FontConfigurationStart>(cache.empty() ? cache : cache + "/font-rendering");
+  const auto inCache = [&cache](const char* name) {
+    return cache.empty() ? std::string() : cache + "/" + name;
+  };
+  auto fontStart = std::make_shared<FontConfigurationStart>(inCache("font-rendering"));
   fontStart->Begin();
   gStarting = true;
   QApplication qt(qtArgc, qtArgv);
@@ -159,7 +162,7 @@ int RunProgram(int argc, char** argv) {
     QtPlatform::Settings settings;
     settings.options = parsed.options;
     settings.bundle = Bundle::FromEnvironment();
-    settings.pictures = PictureStore::ForUser();
+    settings.pictures = PictureStore(inCache("pictures"));
     settings.fontStart = fontStart;
     QtPlatform platform(std::move(settings));
     const int status = AppEntry::Main(args);
