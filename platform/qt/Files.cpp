@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -135,9 +133,18 @@ void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {
 }
 
 std::string ProgramCacheFolder() {
-  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-  if (cache.isEmpty()) return {};
-  return QFile::encodeName(cache + QStringLiteral("/quillharbor")).toStdString();
+  // A relative path in either is invalid, as the base directory specification says: it would
+  // name a folder under wherever the program was started.
+  const auto absolute = [](const char* value) {
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+  };
+  std::string cache = absolute(std::getenv("XDG_CACHE_HOME"));
+  if (cache.empty()) {
+    const std::string home = absolute(std::getenv("HOME"));
+    if (home.empty()) return {};
+    cache = home + "/.cache";
+  }
+  return cache + "/quillharbor";
 }
 
 }  // namespace qh::host

@@ -24,8 +24,9 @@ QByteArray ReadRegularFile(const std::string& path, const std::string& what,
 // line on failure; the file that was there is then untouched.
 void WriteFileAtomically(const std::string& path, const QByteArray& bytes);
 
-// The program's folder for what it keeps between runs: $XDG_CACHE_HOME/quillharbor, raw bytes;
-// empty when the user has no cache folder.
+// The program's folder for what it keeps between runs: $XDG_CACHE_HOME/quillharbor, else
+// $HOME/.cache/quillharbor, raw bytes; a relative path counts as unset. Empty when the user has
+// no cache folder.
 std::string ProgramCacheFolder();
 
 }  // namespace qh::host

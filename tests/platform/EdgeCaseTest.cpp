@@ -250,6 +250,20 @@ const EdgeCase kCases[] = {
        ReplaceWithEndless(KeptFontRendering(s));
      },
      Stop::Never, 0, "", PageIsTheReference},
+    {"CacheHomeIsRelative",
+     [](Scene& s) {
+       s.env.insert("HOME", s.Path("home"));
+       s.ThroughShell(QStringLiteral("cd '%1' && XDG_CACHE_HOME=relative exec \"$P\" --appearance "
+                                     "light --taps 3 --screenshot page.png")
+                          .arg(s.dir.path()));
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       PageIsTheReference(s);
+       // Not under wherever the program was started: in the home's cache, as when unset.
+       EXPECT_FALSE(QFile::exists(s.Path("relative")));
+       EXPECT_EQ(testing::KeptPictures(s.Path("home/.cache")).size(), 1);
+     }},
     {"CacheFolderIsAFile",
      [](Scene& s) {
        QFile cache(s.Path("cache"));
