@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QLabel>
 
 #include "framework/elements/Accessibility.h"
+#include "platform/qt/handlers/ThemedButton.h"
 
 namespace qh::host {
 namespace {
@@ -28,9 +30,41 @@ class AccessibleHeading final : public QAccessibleWidget {
   }
 };
 
+// A push button named by its caption, pressed by its first action.
+class AccessibleButton final : public QAccessibleWidget {
+ public:
+  explicit AccessibleButton(ThemedButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return Button().accessibleName().isEmpty() ? Button().Caption() : Button().accessibleName();
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = Button().isDown();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+    } else if (Button().isEnabled()) {
+      Button().animateClick();
+    }
+  }
+
+ private:
+  ThemedButton& Button() const { return *static_cast<ThemedButton*>(widget()); }
+};
+
 QAccessibleInterface* Roles(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
+  if (auto* button = dynamic_cast<ThemedButton*>(widget)) return new AccessibleButton(button);
   if (auto* label = qobject_cast<QLabel*>(widget);
       label && label->property(kHeadingLevel).toInt() > 0) {
     return new AccessibleHeading(label);
@@ -44,6 +78,18 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
   return nullptr;
 }
 
+// Sends an AT-SPI object event on the connection Qt's own AT-SPI bridge made to the
+// accessibility bus: sent on it, the event comes from this application, as a reader expects.
+void SendObjectEvent(const QString& path, const QString& member, const QString& detail,
+                     int detail1, const QString& value) {
+  QDBusConnection bus(QStringLiteral("a11y"));
+  if (!bus.isConnected()) return;
+  QDBusMessage event =
+      QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
+  event << detail << detail1 << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariantMap();
+  bus.send(event);
+}
+
 }  // namespace
 
 void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget) {
@@ -52,17 +98,28 @@ void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget) {
 
 void AnnounceToAssistiveTechnology(const QString& text) {
   if (!QAccessible::isActive()) return;
-  // The connection Qt's own AT-SPI bridge made to the accessibility bus: sent on it, the
-  // announcement comes from this application, as a screen reader expects.
-  QDBusConnection bus(QStringLiteral("a11y"));
-  if (!bus.isConnected()) return;
-  QDBusMessage announcement = QDBusMessage::createSignal(
-      QStringLiteral("/org/a11y/atspi/accessible/root"),
-      QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("Announcement"));
+  // A reader speaks the new name of the object it has in focus (Orca does in every version),
+  // and readers that handle announcements (Orca 45.2 and later) speak those too: when the
+  // focused object has just been named by this text, an announcement would say it twice.
+  if (QWidget* focus = QApplication::focusWidget(); focus && focus->isActiveWindow()) {
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(focus);
+    if (focused && focused->text(QAccessible::Name) == text) return;
+  }
   constexpr int kPolite = 1;  // spoken when the reader is done with what it is saying
-  announcement << QString() << kPolite << 0 << QVariant::fromValue(QDBusVariant(text))
-               << QVariantMap();
-  bus.send(announcement);
+  SendObjectEvent(QStringLiteral("/org/a11y/atspi/accessible/root"), QStringLiteral("Announcement"),
+                  QString(), kPolite, text);
+}
+
+void TellNameChanged(QWidget& widget) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  if (accessible == nullptr) return;
+  // The path Qt's bridge gives the object, so that the event is about the object a reader
+  // already knows.
+  SendObjectEvent(QStringLiteral("/org/a11y/atspi/accessible/") +
+                      QString::number(QAccessible::uniqueId(accessible)),
+                  QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
+                  accessible->text(QAccessible::Name));
 }
 
 void ApplyAccessibleTexts(const ui::BindableObject& element, QWidget& widget) {

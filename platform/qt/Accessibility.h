@@ -18,8 +18,14 @@ void InstallAccessibleRoles();
 void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget);
 
 // Hands `text` to screen readers as an AT-SPI announcement (object:announcement) from the
-// application, when accessibility is active.
+// application, when accessibility is active, unless the focused object has just been named by
+// that text: a reader speaks the focus's new name itself.
 void AnnounceToAssistiveTechnology(const QString& text);
+
+// Tells assistive technology that the widget's accessible name changed, with the new name as
+// text (object:property-change:accessible-name), when accessibility is active. For widgets
+// whose name Qt does not report itself.
+void TellNameChanged(QWidget& widget);
 
 // The element's accessible description (its description, else its hint) and its hint as the
 // tooltip.

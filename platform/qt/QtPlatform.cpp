@@ -88,6 +88,17 @@ std::int64_t MonotonicNanoseconds() {
   return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+// The first widget in the window's tab order that Tab can reach, else the window itself.
+QWidget& FirstTabStop(QWidget& window) {
+  for (QWidget* w = window.nextInFocusChain(); w != nullptr && w != &window;
+       w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() && w->isVisibleTo(&window)) {
+      return *w;
+    }
+  }
+  return window;
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(Settings settings) : settings_(std::move(settings)) {
@@ -163,9 +174,10 @@ void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts)
   // The window is the size asked for, whatever its content would like: the page scrolls.
   if (QLayout* layout = top->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
   top->setMinimumSize(kMinSide, kMinSide);
-  // The window holds the focus at first, so that the first Tab goes to the button.
+  // The focus starts on the first tab stop, so that a screen reader says where the user is as
+  // the window appears; the window holds it where there is none.
   top->setFocusPolicy(Qt::ClickFocus);
-  top->setFocus();
+  FirstTabStop(*top).setFocus(Qt::OtherFocusReason);
   top->resize(settings_.options.width, settings_.options.height);
   new FirstPaintWatcher(top, [this] { AfterFirstFrame(); });
   new NativeWindowWatcher(top, [this] {

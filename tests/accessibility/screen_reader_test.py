@@ -6,16 +6,15 @@ the AT-SPI bus and the program, then checks the accessible tree, the announcemen
 keyboard use (Tab, then Return) and the contrast of the focus ring on the screen's pixels.
 Prints one line per check and "screen-reader: N passed, N failed".
 """
-import os
 import subprocess
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
+
+from session import Session, wait_for  # noqa: E402
 
 PROGRAM = sys.argv[1]
 HEADING = "Welcome to Quillharbor"
@@ -27,29 +26,6 @@ results = []
 def check(name, ok, detail=""):
     results.append(ok)
     print(("ok    " if ok else "FAIL  ") + name + ("" if ok or not detail else f": {detail}"))
-
-
-def free_display():
-    for number in range(80, 120):
-        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(
-            f"/tmp/.X{number}-lock"
-        ):
-            return f":{number}"
-    raise RuntimeError("no free X display number")
-
-
-def wait_for(predicate, seconds):
-    """Runs the GLib loop (where AT-SPI events arrive) until predicate() or the time is up."""
-    deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.02)
-    return predicate()
 
 
 def find_app():
@@ -99,139 +75,127 @@ def contrast(a, b):
     return (max(x, y) + 0.05) / (min(x, y) + 0.05)
 
 
-def main():
-    display = free_display()
-    processes = []
-    try:
-        processes.append(subprocess.Popen(
-            ["Xvfb", display, "-nolisten", "tcp", "-screen", "0", "600x900x24"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        if not wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"), 10):
-            check("a private X server starts", False)
-            return
-        processes.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        program = subprocess.Popen([PROGRAM, "--appearance", "light", "--size", "390x700"],
-                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        processes.append(program)
+def main(session):
+    display = session.display
+    env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    session.start([PROGRAM, "--appearance", "light", "--size", "390x700"], env=env)
 
-        app = wait_for(find_app, 20)
-        check("the program appears on the accessibility bus as 'quillharbor'", app is not None)
-        if app is None:
-            return
-        wait_for(lambda: any(n.getRoleName() == "push button" for n in walk(app)), 10)
-        nodes = list(walk(app))
+    app = wait_for(find_app, 20)
+    check("the program appears on the accessibility bus as 'quillharbor'", app is not None)
+    if app is None:
+        return
+    wait_for(lambda: any(n.getRoleName() == "push button" for n in walk(app)), 10)
+    nodes = list(walk(app))
 
-        # The tree a screen reader walks.
-        headings = [n for n in nodes if n.getRoleName() == "heading"]
-        check("two headings, in order, named by their text",
-              [h.name for h in headings] == [HEADING, SUBHEADING], [h.name for h in headings])
-        levels = [dict(a.split(":", 1) for a in h.getAttributes() if ":" in a).get("level")
-                  for h in headings]
-        if any(levels):
-            check("the headings carry levels 1 and 2", levels == ["1", "2"], levels)
-        else:
-            # Qt 6.4's AT-SPI bridge answers attribute requests with nothing: the level cannot
-            # be carried, and is not faked in the name or the description.
-            check("no heading fakes its level in its name or description",
-                  all("level" not in (h.name + h.description).lower() for h in headings))
-        images = [n for n in nodes if n.getRoleName() == "image"]
-        check("the picture is an image named by its description",
-              [i.name for i in images] == [PICTURE], [i.name for i in images])
-        check("the picture's description does not repeat its name",
-              all(i.description != i.name for i in images))
-        buttons = [n for n in nodes if n.getRoleName() == "push button"]
-        check("one button, named by its caption", [b.name for b in buttons] == ["Tap to count"],
-              [b.name for b in buttons])
-        unnamed = [n.getRoleName() for n in nodes
-                   if n.getState().contains(pyatspi.STATE_FOCUSABLE) and not n.name]
-        check("no focusable object without a name", not unnamed, unnamed)
-        check("the page is named by the title its bar shows",
-              any(n.name == "Welcome" and n.getRoleName() != "label" for n in nodes))
-        button = buttons[0]
+    # The tree a screen reader walks.
+    headings = [n for n in nodes if n.getRoleName() == "heading"]
+    check("two headings, in order, named by their text",
+          [h.name for h in headings] == [HEADING, SUBHEADING], [h.name for h in headings])
+    levels = [dict(a.split(":", 1) for a in h.getAttributes() if ":" in a).get("level")
+              for h in headings]
+    if any(levels):
+        check("the headings carry levels 1 and 2", levels == ["1", "2"], levels)
+    else:
+        # Qt 6.4's AT-SPI bridge answers attribute requests with nothing: the level cannot
+        # be carried, and is not faked in the name or the description.
+        check("no heading fakes its level in its name or description",
+              all("level" not in (h.name + h.description).lower() for h in headings))
+    images = [n for n in nodes if n.getRoleName() == "image"]
+    check("the picture is an image named by its description",
+          [i.name for i in images] == [PICTURE], [i.name for i in images])
+    check("the picture's description does not repeat its name",
+          all(i.description != i.name for i in images))
+    buttons = [n for n in nodes if n.getRoleName() == "push button"]
+    check("one button, named by its caption", [b.name for b in buttons] == ["Tap to count"],
+          [b.name for b in buttons])
+    unnamed = [n.getRoleName() for n in nodes
+               if n.getState().contains(pyatspi.STATE_FOCUSABLE) and not n.name]
+    check("no focusable object without a name", not unnamed, unnamed)
+    check("the page is named by the title its bar shows",
+          any(n.name == "Welcome" and n.getRoleName() != "label" for n in nodes))
+    button = buttons[0]
 
-        # One announcement per tap, from the application, with the exact caption; one name
-        # change on the button; no change on anything else.
-        announced, renamed = [], []
+    # Taps while the focus is elsewhere (the window is not yet active): one announcement
+    # per tap, from the application, with the exact caption; one name change on the
+    # button; no change on anything else.
+    announced, renamed = [], []
 
-        def heard(event):
-            if event.type.startswith("object:announcement"):
-                source = event.source.getApplication().name if event.source else ""
-                announced.append((event.any_data, source))
-            elif event.type.startswith("object:property-change:accessible-name"):
-                renamed.append(event.source.getRoleName())
+    def heard(event):
+        if event.type.startswith("object:announcement"):
+            source = event.source.getApplication().name if event.source else ""
+            announced.append((event.any_data, source))
+        elif event.type.startswith("object:property-change:accessible-name"):
+            renamed.append((event.source.getRoleName(), event.any_data))
 
-        pyatspi.Registry.registerEventListener(
-            heard, "object:announcement", "object:property-change:accessible-name")
-        wait_for(lambda: False, 0.5)  # the listeners reach the bus
-        action = button.queryAction()
-        for _ in range(2):
-            action.doAction(0)
-            wait_for(lambda: False, 0.2)
-        wait_for(lambda: len(announced) >= 2, 5)
-        wait_for(lambda: False, 0.3)
-        check("two taps, two announcements with the exact captions, from quillharbor",
-              announced == [("Pressed 1 time", "quillharbor"), ("Pressed 2 times", "quillharbor")],
-              announced)
-        check("one name change per tap, on the button only",
-              renamed == ["push button", "push button"], renamed)
+    pyatspi.Registry.registerEventListener(
+        heard, "object:announcement", "object:property-change:accessible-name")
+    wait_for(lambda: False, 0.5)  # the listeners reach the bus
+    action = button.queryAction()
+    for _ in range(2):
+        action.doAction(0)
+        wait_for(lambda: False, 0.2)
+    wait_for(lambda: len(announced) >= 2, 5)
+    wait_for(lambda: False, 0.3)
+    check("two taps, two announcements with the exact captions, from quillharbor",
+          announced == [("Pressed 1 time", "quillharbor"), ("Pressed 2 times", "quillharbor")],
+          announced)
+    check("one name change per tap, on the button only, carrying the new name as text",
+          renamed == [("push button", "Pressed 1 time"), ("push button", "Pressed 2 times")],
+          renamed)
 
-        # The keyboard: the first Tab reaches the button, Return taps once, and the focus ring
-        # stands out from the fill next to it.
-        extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        x0, y0, w, h = extents.x, extents.y, extents.width, extents.height
-        window = subprocess.run(["xdotool", "search", "--name", "^Quillharbor$"], env=env,
-                                capture_output=True, text=True).stdout.split()
-        if window:
-            subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env)
-        wait_for(lambda: False, 0.3)
-        width, _, before = screenshot(display)
-        subprocess.run(["xdotool", "key", "Tab"], env=env, check=True)
-        focused = wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 5)
-        check("the first Tab goes to the button", focused)
-        wait_for(lambda: False, 0.3)
-        _, _, after = screenshot(display)
-        ring, under = {}, {}
-        for y in range(y0, y0 + h):
-            for x in range(x0, x0 + w):
-                i = 3 * (y * width + x)
-                if before[i:i + 3] != after[i:i + 3]:
-                    ring[after[i:i + 3]] = ring.get(after[i:i + 3], 0) + 1
-                    under[before[i:i + 3]] = under.get(before[i:i + 3], 0) + 1
-        if ring:
-            ring_colour = tuple(max(ring, key=ring.get))
-            fill = tuple(max(under, key=under.get))
-            ratio = contrast(ring_colour, fill)
-            check("the focus ring has at least 3:1 contrast with the fill next to it",
-                  ratio >= 3, f"{ratio:.2f}:1")
-        else:
-            check("the focus ring shows", False, "Tab changed no pixel of the button")
-        announced.clear()
-        subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
-        wait_for(lambda: announced, 5)
-        wait_for(lambda: False, 0.3)
-        check("Return taps once", [a for a, _ in announced] == ["Pressed 3 times"], announced)
-        pyatspi.Registry.deregisterEventListener(
-            heard, "object:announcement", "object:property-change:accessible-name")
-    finally:
-        for process in reversed(processes):
-            process.terminate()
-        for process in processes:
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+    # The keyboard: the first Tab reaches the button, Return taps once, and the focus ring
+    # stands out from the fill next to it.
+    extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x0, y0, w, h = extents.x, extents.y, extents.width, extents.height
+    window = subprocess.run(["xdotool", "search", "--name", "^Quillharbor$"], env=env,
+                            capture_output=True, text=True).stdout.split()
+    if window:
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env)
+    wait_for(lambda: False, 0.3)
+    width, _, before = screenshot(display)
+    subprocess.run(["xdotool", "key", "Tab"], env=env, check=True)
+    focused = wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    check("the first Tab goes to the button", focused)
+    wait_for(lambda: False, 0.3)
+    _, _, after = screenshot(display)
+    ring, under = {}, {}
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            i = 3 * (y * width + x)
+            if before[i:i + 3] != after[i:i + 3]:
+                ring[after[i:i + 3]] = ring.get(after[i:i + 3], 0) + 1
+                under[before[i:i + 3]] = under.get(before[i:i + 3], 0) + 1
+    if ring:
+        ring_colour = tuple(max(ring, key=ring.get))
+        fill = tuple(max(under, key=under.get))
+        ratio = contrast(ring_colour, fill)
+        check("the focus ring has at least 3:1 contrast with the fill next to it",
+              ratio >= 3, f"{ratio:.2f}:1")
+    else:
+        check("the focus ring shows", False, "Tab changed no pixel of the button")
+    announced.clear()
+    renamed.clear()
+    subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+    wait_for(lambda: renamed, 5)
+    wait_for(lambda: False, 0.3)
+    check("Return taps once", renamed == [("push button", "Pressed 3 times")], renamed)
+    # A reader speaks the new name of what has the focus; an announcement of the same text
+    # would make one that handles both say the count twice.
+    check("no announcement repeats the focused button's new name", not announced, announced)
+    pyatspi.Registry.deregisterEventListener(
+        heard, "object:announcement", "object:property-change:accessible-name")
 
 
 if __name__ == "__main__":
+    session = None
     try:
-        main()
+        session = Session(600, 900)
+        main(session)
     except Exception as error:  # a broken run is a failed check, reported as such
         check("the run completes", False, repr(error))
+    finally:
+        if session:
+            session.close()
     failed = results.count(False)
     print(f"screen-reader: {len(results) - failed} passed, {failed} failed")
     sys.exit(1 if failed or not results else 0)

@@ -40,9 +40,7 @@ TEST(HostMapping, ACaptionChangeSetsTheTextAndTheNameAndNothingElse) {
   button.setToolTip(QStringLiteral("untouched"));
 
   running.Page().CounterButton().SetText("Something else");
-  EXPECT_EQ(button.text(), QStringLiteral("Something else"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name),
-            QStringLiteral("Something else"));
+  EXPECT_EQ(RunningApp::AccessibleName(button), QStringLiteral("Something else"));
   EXPECT_EQ(button.font().pixelSize(), 31);
   EXPECT_EQ(button.toolTip(), QStringLiteral("untouched"));
 

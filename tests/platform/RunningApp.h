@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -60,6 +61,10 @@ struct RunningApp {
   }
   QPushButton& ButtonWidget() const {
     return *qobject_cast<QPushButton*>(platform.Host()->WidgetFor(Page().CounterButton()));
+  }
+  // What assistive technology reads as the widget's name (for the button, its caption).
+  static QString AccessibleName(QWidget& widget) {
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
   }
   QImage Grab() const {
     Settle();

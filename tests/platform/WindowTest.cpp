@@ -90,15 +90,13 @@ TEST(Window, RealClicksAndKeyboardActivationCountTaps) {
   RunningApp running(AppearanceChoice::Light);
   QPushButton& button = running.ButtonWidget();
   QTest::mouseClick(&button, Qt::LeftButton);
-  EXPECT_EQ(button.text(), QStringLiteral("Pressed 1 time"));
+  EXPECT_EQ(RunningApp::AccessibleName(button), QStringLiteral("Pressed 1 time"));
   button.setFocus();
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
     QTest::keyClick(&button, key);
   }
-  EXPECT_EQ(button.text(), QStringLiteral("Pressed 4 times"));
+  EXPECT_EQ(RunningApp::AccessibleName(button), QStringLiteral("Pressed 4 times"));
   EXPECT_EQ(running.Page().TapCount(), 4);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name),
-            QStringLiteral("Pressed 4 times"));
 }
 
 // WCAG 2.x relative luminance and contrast ratio.
@@ -116,19 +114,21 @@ double Contrast(const QColor& a, const QColor& b) {
 
 class KeyboardTest : public ::testing::TestWithParam<AppearanceChoice> {};
 
-// The first Tab reaches the button (containers are no tab stops), and the focus shows as a
-// ring inside it that stands out at least 3:1 from the fill next to it and leaves its size.
-TEST_P(KeyboardTest, TheFirstTabReachesTheButtonAndItsFocusRingShows) {
+// The focus starts on the button (a screen reader says where the user is), with no ring until
+// the keyboard is used; the first Tab keeps it there (containers are no tab stops) and shows
+// the ring inside it, standing out at least 3:1 from the fill next to it, leaving its size.
+TEST_P(KeyboardTest, TheFocusStartsOnTheButtonAndTabShowsItsRing) {
   RunningApp running(GetParam());
   QWidget& top = *running.platform.TopWindow();
   QPushButton& button = running.ButtonWidget();
   top.activateWindow();
   RunningApp::Settle();
+  ASSERT_EQ(QApplication::focusWidget(), &button) << "the focus does not start on the button";
   const QSize size = button.size();
   const QRect area(button.mapTo(&top, QPoint()), button.size());
   const QImage before = running.Grab();
 
-  QTest::keyClick(&top, Qt::Key_Tab);
+  QTest::keyClick(&button, Qt::Key_Tab);  // where the keyboard sends it: the focus
   RunningApp::Settle();
   EXPECT_EQ(QApplication::focusWidget(), &button);
   const QImage after = running.Grab();

@@ -1,0 +1,135 @@
+"""A private desktop session for screen-reader tests: an X server, the AT-SPI bus, and Orca
+speaking through speech-dispatcher into a null sound device, its spoken lines read from its
+debug log.
+
+Run inside a private session bus (dbus-run-session); everything started here is ended by
+Session.close().
+"""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+from gi.repository import GLib
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+
+
+def wait_for(predicate, seconds):
+    """Runs the GLib loop (where AT-SPI events arrive) until predicate() or the time is up."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.02)
+    return predicate()
+
+
+def free_display():
+    for number in range(80, 120):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(
+            f"/tmp/.X{number}-lock"
+        ):
+            return f":{number}"
+    raise RuntimeError("no free X display number")
+
+
+# Starts Orca with its debug log opened line by line, so that each spoken line can be read as
+# soon as it is spoken (Orca opens the file with the default, block, buffering).
+ORCA_LAUNCHER = """
+import builtins, runpy, sys
+log = sys.argv[1]
+real_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return real_open(file, mode, buffering=1)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Session:
+    def __init__(self, width=600, height=900):
+        self.home = tempfile.mkdtemp(prefix="quillharbor-a11y-")
+        self.display = free_display()
+        self.processes = []
+        runtime = os.path.join(self.home, "run")
+        config = os.path.join(self.home, "config")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(os.path.join(config, "speech-dispatcher"))
+        # Speech goes to ALSA's null device: spoken, but heard by nobody.
+        with open(os.path.join(self.home, ".asoundrc"), "w") as f:
+            f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "alsa"\n'
+                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                    'DefaultModule espeak-ng\n'
+                    f'LogDir "{self.home}"\nLogLevel 2\n')
+        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(self.home, "data"),
+                        XDG_CACHE_HOME=os.path.join(self.home, "cache"), DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.orca_log = os.path.join(self.home, "orca.log")
+        self.start(["Xvfb", self.display, "-nolisten", "tcp", "-screen", "0",
+                    f"{width}x{height}x24"])
+        if not wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"), 10):
+            raise RuntimeError("the private X server did not start")
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        time.sleep(0.5)
+
+    def start(self, command, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=kwargs.pop("env", self.env), **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start_orca(self):
+        """Starts speech-dispatcher, then Orca, and waits until Orca has spoken its first line."""
+        self.start(["speech-dispatcher", "--run-single", "--timeout", "0"])
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        if not wait_for(lambda: os.path.exists(socket), 10):
+            raise RuntimeError("speech-dispatcher did not start")
+        self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.orca_log])
+        if not wait_for(lambda: self.spoken(), 30):
+            raise RuntimeError("Orca did not start speaking")
+
+    def spoken(self):
+        """Every line Orca has spoken so far, key echoes left out."""
+        try:
+            with open(self.orca_log, encoding="utf-8", errors="replace") as f:
+                lines = [m.group(1) for m in map(SPOKEN.search, f) if m]
+        except FileNotFoundError:
+            return []
+        return [line for line in lines if not line.endswith(" ")]  # key echoes: 'tab '
+
+    def spoken_after(self, action, expected, settle=1.0, seconds=10):
+        """Runs action() and returns what Orca says after it: until `expected` has been said,
+        then for `settle` seconds more, so that a repetition is heard too."""
+        before = len(self.spoken())
+        action()
+        wait_for(lambda: expected in self.spoken()[before:], seconds)
+        wait_for(lambda: False, settle)
+        return self.spoken()[before:]
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+        for process in self.processes:
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
