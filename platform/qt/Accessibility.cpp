@@ -33,7 +33,8 @@ class AccessibleHeading final : public QAccessibleWidget {
 // A push button named by its caption, pressed by its first action.
 class AccessibleButton final : public QAccessibleWidget {
  public:
-  explicit AccessibleButton(ThemedButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  explicit AccessibleButton(ThemedButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
@@ -80,8 +81,8 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
 
 // Sends an AT-SPI object event on the connection Qt's own AT-SPI bridge made to the
 // accessibility bus: sent on it, the event comes from this application, as a reader expects.
-void SendObjectEvent(const QString& path, const QString& member, const QString& detail,
-                     int detail1, const QString& value) {
+void SendObjectEvent(const QString& path, const QString& member, const QString& detail, int detail1,
+                     const QString& value) {
   QDBusConnection bus(QStringLiteral("a11y"));
   if (!bus.isConnected()) return;
   QDBusMessage event =

@@ -72,11 +72,31 @@ std::string DisplayFailure() {
          "QT_QPA_PLATFORM=offscreen)";
 }
 
+// What Qt says when the display server goes away, after which it ends the process itself
+// (with exit handlers that can only report leaks of a program cut short).
+struct DisplayLoss {
+  QLatin1String qtSays;
+  const char* line;
+};
+const DisplayLoss kDisplayLosses[] = {
+    {QLatin1String("The X11 connection broke"), "the X server went away; ending"},
+    {QLatin1String("The Wayland connection broke"), "the Wayland compositor went away; ending"},
+    {QLatin1String("The Wayland connection experienced a fatal error"),
+     "the connection to the Wayland compositor failed; ending"},
+};
+
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg && gStarting) {
     std::fprintf(stderr, "quillharbor: %s\n", DisplayFailure().c_str());
     std::fflush(nullptr);
     std::_Exit(1);  // instead of Qt's abort
+  }
+  for (const DisplayLoss& loss : kDisplayLosses) {
+    if (text.startsWith(loss.qtSays)) {
+      std::fprintf(stderr, "quillharbor: %s\n", loss.line);
+      std::fflush(stderr);
+      std::_Exit(1);  // a failure, like any other; nothing more can be shown
+    }
   }
   // Qt's offscreen platform reports what it cannot do for windows; nothing a user can act on.
   if (text.contains(QLatin1String("propagateSizeHints")) ||

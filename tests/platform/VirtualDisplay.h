@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace qh::host::testing {
@@ -28,17 +30,68 @@ class VirtualDisplay {
       if (QFile::exists(socket)) name_ = QStringLiteral(":%1").arg(number);
     }
   }
-  ~VirtualDisplay() {
-    server_.terminate();
-    server_.waitForFinished(5000);
-  }
+  ~VirtualDisplay() { End(); }
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
   // ":N", or empty when no X server could be started.
   const QString& Name() const { return name_; }
+  void ClientEnvironment(QProcessEnvironment& env) const {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), name_);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  }
+  void End() {
+    server_.terminate();
+    server_.waitForFinished(5000);
+  }
 
  private:
+  QProcess server_;
+  QString name_;
+};
+
+// A private Wayland compositor (Weston, headless) for the length of a test, with a runtime
+// folder of its own.
+class WaylandCompositor {
+ public:
+  WaylandCompositor() {
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    if (weston.isEmpty() || !runtime_.isValid()) return;
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString name =
+        QStringLiteral("quillharbor-test-%1").arg(QCoreApplication::applicationPid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    server_.setProcessEnvironment(env);
+    server_.start(weston, {QStringLiteral("--backend=headless-backend.so"),
+                           QStringLiteral("--socket=") + name, QStringLiteral("--width=800"),
+                           QStringLiteral("--height=900"), QStringLiteral("--idle-time=0")});
+    if (!server_.waitForStarted(5000)) return;
+    const QString socket = runtime_.filePath(name);
+    for (int i = 0; i < 100 && !QFile::exists(socket); ++i) QThread::msleep(50);
+    if (QFile::exists(socket)) name_ = name;
+  }
+  ~WaylandCompositor() { End(); }
+  WaylandCompositor(const WaylandCompositor&) = delete;
+  WaylandCompositor& operator=(const WaylandCompositor&) = delete;
+
+  // The socket's name, or empty when no compositor could be started.
+  const QString& Name() const { return name_; }
+  // What a program needs to be its client: the platform, the socket and the runtime folder.
+  void ClientEnvironment(QProcessEnvironment& env) const {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), name_);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.remove(QStringLiteral("DISPLAY"));
+  }
+  void End() {
+    server_.terminate();
+    server_.waitForFinished(5000);
+  }
+
+ private:
+  QTemporaryDir runtime_;
   QProcess server_;
   QString name_;
 };

@@ -102,8 +102,7 @@ bool ThemedButton::focusNextPrevChild(bool next) {
 // Return and Enter activate the button too, as Space does. Any key shows the ring.
 void ThemedButton::keyPressEvent(QKeyEvent* event) {
   ShowFocusRing();
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      !event->isAutoRepeat()) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
     event->accept();
     click();
     return;
