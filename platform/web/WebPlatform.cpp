@@ -55,14 +55,14 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
 
   host_ = std::make_unique<DomHost>([this](const std::exception& e) { Fail(e); });
   val root = host_->CreateView(*window.RootPage());
-  Document().call<val>("getElementById", std::string("app")).call<void>("replaceChildren", root);
+  val app = Document().call<val>("getElementById", std::string("app"));
+  app.call<void>("replaceChildren", root);
+  app.call<void>("removeAttribute", std::string("aria-busy"));
   val::module_property("qhFollowColorScheme")();
 }
 
 void WebPlatform::Announce(std::string_view text) {
-  Document()
-      .call<val>("getElementById", std::string("announcer"))
-      .set("textContent", std::string(text));
+  val::module_property("qhAnnounce")(std::string(text));
 }
 
 void WebPlatform::SetDark(bool dark) {

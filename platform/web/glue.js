@@ -13,3 +13,12 @@ Module['qhShowFailure'] = function (message) {
   status.textContent = 'Quillharbor could not start: ' + message;
   status.hidden = false;
 };
+// The live region speaks each new text, then is emptied: left there, the count would be read a
+// second time, as page content after the button, by anyone reading the page line by line.
+var qhAnnouncerTimer = 0;
+Module['qhAnnounce'] = function (text) {
+  var region = document.getElementById('announcer');
+  clearTimeout(qhAnnouncerTimer);
+  region.textContent = text;
+  qhAnnouncerTimer = setTimeout(function () { region.textContent = ''; }, 1500);
+};

@@ -80,6 +80,10 @@ for (const [scheme, colours] of Object.entries(appearances)) {
         assert.equal(await page.textContent('#announcer'), caption);
       }
       assert.equal(await page.getAttribute('#announcer', 'aria-live'), 'polite');
+      // Once spoken, the count leaves the region: reading on after the button does not meet
+      // it a second time.
+      await page.waitForFunction(() => document.querySelector('#announcer').textContent === '',
+                                 null, {timeout: 5000});
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -174,6 +178,24 @@ test('after one visit, the page loads with the network off', async () => {
   await page.tap('button.button');
   assert.equal(await page.textContent('button.button'), 'Pressed 1 time');
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('while the module loads, a screen reader finds no placeholder to start reading', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  let release;
+  const held = new Promise((resolveHeld) => { release = resolveHeld; });
+  await page.route('**/quillharbor.js', async (route) => { await held; await route.continue(); });
+  await page.goto(origin, {waitUntil: 'domcontentloaded'});
+  const cdp = await context.newCDPSession(page);
+  const visible = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+    .filter((n) => !n.ignored && n.name?.value).map((n) => n.name.value);
+  assert.ok(!(await visible()).some((name) => /Loading/.test(name)), (await visible()).join(' | '));
+  assert.equal(await page.getAttribute('#app', 'aria-busy'), 'true');
+  release();
+  await page.waitForSelector('button.button');
+  assert.equal(await page.getAttribute('#app', 'aria-busy'), null);
   await context.close();
 });
 

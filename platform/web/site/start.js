@@ -7,6 +7,7 @@
     status.hidden = false;
     var loading = document.querySelector('.loading');
     if (loading) loading.remove();
+    document.getElementById('app').removeAttribute('aria-busy');
   }
   if (typeof WebAssembly !== 'object') {
     fail('Quillharbor needs a browser with WebAssembly, which this one does not offer.');

@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""What Orca says of the web page in Chromium, from Orca's own spoken lines.
+
+Run inside a private session bus (run-screen-reader-test does that):
+  orca_web_test.py SITE_FOLDER SERVE_SITE_SCRIPT
+Starts a private X server, the AT-SPI bus, speech-dispatcher, Orca, the site's server and
+Chromium with its accessibility on; moves through the page by heading and by graphic in browse
+mode, taps the button with Space, Return and the mouse, then reads on after the button. Prints
+one line per check and "orca-web: N passed, N failed".
+"""
+import os
+import re
+import subprocess
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+
+from session import Session, wait_for  # noqa: E402
+
+SITE, SERVER = sys.argv[1], sys.argv[2]
+results = []
+
+
+def check(name, ok, detail=""):
+    results.append(ok)
+    print(("ok    " if ok else "FAIL  ") + name + ("" if ok or not detail else f": {detail}"))
+
+
+def find_button():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower().startswith("chromium"):
+            found = pyatspi.findDescendant(
+                app, lambda n: n.getRoleName() == "push button" and n.name.startswith("Pressed"))
+            if found:
+                return found
+    return None
+
+
+def main(session):
+    session.start_orca()
+    server = session.start(["node", SERVER, SITE, "0"], stdout=subprocess.PIPE)
+    url = re.search(r"http://127\.0\.0\.1:\d+/", server.stdout.readline().decode()).group(0)
+    session.start(["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
+                   "--disable-gpu", "--user-data-dir=" + os.path.join(session.home, "chromium"),
+                   "--window-size=420,860", "--window-position=0,0",
+                   "--disable-background-networking", "--disable-component-update",
+                   "--disable-sync", "--app=" + url])
+    loaded = wait_for(lambda: any(line.startswith("Page has") for line in session.spoken()), 40)
+    said = session.spoken()
+    check("the page's load is spoken, and nothing invalid", loaded and not any(
+        "invalid" in line.lower() for line in said), said)
+    window = session.xdotool("search", "--class", "chromium").split()[-1]
+    session.spoken_after(lambda: session.xdotool("windowfocus", window), "", settle=1.5, seconds=0)
+
+    key = lambda name: (lambda: session.xdotool("key", name))  # noqa: E731
+    for keys, expected in [("h", "Welcome to Quillharbor heading level 1."),
+                           ("h", "A calm place to begin heading level 2."),
+                           ("g", "A lighthouse at the mouth of a quiet harbour image."),
+                           ("Tab", "Tap to count push button.")]:
+        said = session.spoken_after(key(keys), expected)
+        check(f"{keys} says '{expected}'", expected in said, said)
+
+    taps = [("Space", key("space")), ("Return", key("Return"))]
+    for count, (how, action) in enumerate(taps, start=1):
+        caption = f"Pressed {count} time" + ("" if count == 1 else "s")
+        said = session.spoken_after(action, caption)
+        check(f"a tap by {how} is spoken once, as '{caption}'", said.count(caption) == 1, said)
+
+    button = wait_for(find_button, 10)
+    check("the button is on the accessibility bus", button is not None)
+    if button is None:
+        return
+    extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    centre = (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
+    # Held a moment, as a hand does: Orca does not take a press and release in the same
+    # instant for a mouse click.
+    said = session.spoken_after(lambda: session.xdotool(
+        "mousemove", *centre, "mousedown", "1", "sleep", "0.3", "mouseup", "1"), "Pressed 3 times")
+    check("a tap by the mouse is spoken once, as 'Pressed 3 times'",
+          said.count("Pressed 3 times") == 1, said)
+
+    # Reading on, line by line, after the button: the count that was spoken is not page content.
+    wait_for(lambda: False, 2)
+    said = session.spoken_after(key("Down"), "", settle=1.5, seconds=0)
+    check("reading on after the button does not meet the count again",
+          not any(line.rstrip(".") == "Pressed 3 times" for line in said), said)
+
+
+if __name__ == "__main__":
+    session = None
+    try:
+        session = Session(500, 900)
+        main(session)
+    except Exception as error:  # a broken run is a failed check, reported as such
+        check("the run completes", False, repr(error))
+    finally:
+        if session:
+            session.close()
+    failed = results.count(False)
+    print(f"orca-web: {len(results) - failed} passed, {failed} failed")
+    sys.exit(1 if failed or not results else 0)
