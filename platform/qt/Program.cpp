@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -93,6 +94,12 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
   for (const DisplayLoss& loss : kDisplayLosses) {
     if (text.startsWith(loss.qtSays)) {
+      // Qt's event thread and the main thread may both see the connection go: the first says
+      // it and ends the process, the other waits for that.
+      static std::atomic<bool> ending{false};
+      if (ending.exchange(true)) {
+        for (;;) ::pause();
+      }
       std::fprintf(stderr, "quillharbor: %s\n", loss.line);
       std::fflush(stderr);
       std::_Exit(1);  // a failure, like any other; nothing more can be shown

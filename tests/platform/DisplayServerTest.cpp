@@ -52,8 +52,8 @@ void EndsWithOneLineWhenItGoesAway(Server& server, const char* line) {
   ASSERT_TRUE(program.waitForFinished(10000)) << "the program outlived its display server";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 1);
-  EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
-            QStringLiteral("quillharbor: %1\n").arg(QLatin1String(line)));
+  EXPECT_EQ(program.readAllStandardError().toStdString(),
+            std::string("quillharbor: ") + line + "\n");
 }
 
 TEST(ProgramOnWayland, TheCompositorEndingEndsTheProgramWithOneLine) {
