@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -41,19 +43,31 @@ std::string Quoted(const std::string& path) {
   return "'" + path + "'";
 }
 
+// A limit in words: whole MiB where it is some, else KiB or bytes.
+std::string SizeText(std::int64_t bytes) {
+  constexpr std::int64_t kKiB = 1024, kMiB = 1024 * 1024;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  if (bytes >= kKiB && bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer, however long that takes.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
+  return ReadOpenedFile(file.Get(), path, what, limit);
+}
+
+QByteArray ReadOpenedFile(int fd, const std::string& path, const std::string& what,
+                          std::int64_t limit) {
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
+  if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
   if (!S_ISREG(info.st_mode)) {
     throw std::runtime_error(what + " " + Quoted(path) + " is not a regular file");
   }
-  const std::string tooLarge = what + " " + Quoted(path) + " is larger than " +
-                               std::to_string(limit / (1024 * 1024)) + " MiB";
+  const std::string tooLarge = what + " " + Quoted(path) + " is larger than " + SizeText(limit);
   if (info.st_size > limit) throw std::runtime_error(tooLarge);
 
   QByteArray bytes;
@@ -66,7 +80,7 @@ QByteArray ReadRegularFile(const std::string& path, const std::string& what, std
       bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(limit + 1, 2 * done + 4096)));
     }
     const ssize_t got =
-        ::read(file.Get(), bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
     if (got < 0) {
       if (errno == EINTR) continue;
       Fail("cannot read " + what + " " + Quoted(path), errno);
@@ -96,17 +110,39 @@ void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {
   }
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  std::string temporary = path + ".XXXXXX";
-  Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.Get() < 0) Fail(failure, errno);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0) Fail(failure, errno);
+  WriteAtomicallyIn(folder.Get(), name, path, bytes);
+}
+
+void WriteAtomicallyIn(int folder, const std::string& name, const std::string& path,
+                       const QByteArray& bytes) {
+  const std::string failure = "cannot write " + Quoted(path);
+  // A name of its own, made by the kernel with 0666 less the umask, as any new file is: the
+  // umask is not read, so no process-wide state changes, even for a moment.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+    char random[17];
+    std::snprintf(random, sizeof random, "%016llx",
+                  static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
+    temporary = std::string(kTemporaryPrefix) + random;
+    fd = ::openat(folder, temporary.c_str(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno != EEXIST) Fail(failure, errno);
+  }
+  if (fd < 0) Fail(failure, EEXIST);
+  Descriptor file(fd);
   bool committed = false;
   struct Cleanup {
+    int folder;
     const std::string& name;
     const bool& committed;
     ~Cleanup() {
-      if (!committed) ::unlink(name.c_str());
+      if (!committed) ::unlinkat(folder, name.c_str(), 0);
     }
-  } cleanup{temporary, committed};
+  } cleanup{folder, temporary, committed};
 
   const char* data = bytes.constData();
   std::size_t left = static_cast<std::size_t>(bytes.size());
@@ -119,17 +155,12 @@ void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {
     data += wrote;
     left -= static_cast<std::size_t>(wrote);
   }
-  // The new file's permissions follow the umask, as a file created in place would.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(file.Get(), 0666 & ~mask) != 0) Fail(failure, errno);
   if (::fsync(file.Get()) != 0) Fail(failure, errno);
   if (file.Close() != 0) Fail(failure, errno);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) Fail(failure, errno);
+  if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) Fail(failure, errno);
   committed = true;
-  // The rename itself reaches the disk with the directory; a failure here loses nothing.
-  Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() >= 0) ::fsync(folder.Get());
+  // The rename itself reaches the disk with the folder; a failure here loses nothing.
+  ::fsync(folder);
 }
 
 std::string ProgramCacheFolder() {

@@ -18,11 +18,24 @@ inline constexpr std::int64_t kMaxReadBytes = 16 * 1024 * 1024;
 QByteArray ReadRegularFile(const std::string& path, const std::string& what,
                            std::int64_t limit = kMaxReadBytes);
 
+// The same, from the file open as `fd` (which stays open); `path` names it in errors.
+QByteArray ReadOpenedFile(int fd, const std::string& path, const std::string& what,
+                          std::int64_t limit);
+
 // Replaces the file at `path` with `bytes`, completely or not at all: they go to a new file
 // beside it, which is flushed to disk and then renamed over it. A link is followed; an existing
 // file that is not a regular file (a device, a FIFO) is refused. Throws std::runtime_error with one
 // line on failure; the file that was there is then untouched.
 void WriteFileAtomically(const std::string& path, const QByteArray& bytes);
+
+// Replaces `name` in the folder open as `folder` with `bytes`, completely or not at all: a new
+// file in that folder (named kTemporaryPrefix and a random part, short enough for any file-name
+// limit; created with mode 0666 less the umask, by the kernel) is written, flushed to disk and
+// renamed over `name`, which is replaced itself if it is a link. `path` names it in errors.
+void WriteAtomicallyIn(int folder, const std::string& name, const std::string& path,
+                       const QByteArray& bytes);
+// How the new files of atomic writes are named until they are renamed.
+inline constexpr char kTemporaryPrefix[] = ".quillharbor-";
 
 // The program's folder for what it keeps between runs: $XDG_CACHE_HOME/quillharbor, else
 // $HOME/.cache/quillharbor, raw bytes; a relative path counts as unset. Empty when the user has

@@ -1,14 +1,8 @@
 #include "platform/qt/FontConfiguration.h"
 
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <exception>
-
-#include "platform/qt/Files.h"
 
 namespace qh::host {
 namespace {
@@ -41,14 +35,14 @@ bool LoadFontConfiguration() {
 }
 
 void FontConfigurationStart::Begin() {
-  if (!keptFile_.empty()) {
+  if (folder_) {
     try {
       if (auto kept = FontRendering::Parse(
-              ReadRegularFile(keptFile_, "the kept font rendering", kMaxKeptBytes))) {
+              folder_->Read(name_, "the kept font rendering", kMaxKeptBytes))) {
         kept_ = std::move(*kept);
       }
     } catch (const std::exception&) {
-      // Missing, not a regular file or too large: the system's configuration it is.
+      // Missing, a link, not a regular file or too large: the system's configuration it is.
     }
   }
   if (!kept_.IsEmpty()) {
@@ -72,27 +66,24 @@ void FontConfigurationStart::LoadSystem() {
 }
 
 bool FontConfigurationStart::Keep() {
-  if (keptFile_.empty()) return false;
+  if (!folder_) return false;
+  folder_->RemoveLeftovers();
   FcConfig* config = FcConfigGetCurrent();
   // The usual start: nothing the settings depend on has changed, and surveying them again
   // is skipped.
-  if (!kept_.IsEmpty() && FontRendering::Fingerprint(config) == kept_.FingerprintOf()) {
+  if (!kept_.IsEmpty() && FontRendering::Fingerprint(config, appFaces_) == kept_.FingerprintOf()) {
     return false;
   }
   // A start that drew with kept settings checks them whatever happens; any other surveys
-  // only what it can keep: in a folder it can write in, with no directory or device in the
-  // file's place.
-  const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(keptFile_)));
-  const bool keepable = QDir().mkpath(file.path()) &&
-                        ::access(QFile::encodeName(file.path()).constData(), W_OK) == 0 &&
-                        (!file.exists() || file.isFile());
+  // only what it can keep: in a folder it can write in, with no folder in the file's place.
+  const bool keepable = folder_->CanWrite(name_);
   if (!appFontsFirst_ && !keepable) return false;
-  const FontRendering now = FontRendering::Of(config);
+  const FontRendering now = FontRendering::Of(config, appFaces_);
   if (now.IsEmpty()) return false;
   const bool changed = appFontsFirst_ && !now.DrawsAs(kept_);
   kept_ = now;
   try {
-    if (keepable) WriteFileAtomically(keptFile_, now.Text());
+    if (keepable) folder_->Write(name_, now.Text());
   } catch (const std::exception&) {
     // Not kept: the next start loads the system's configuration first.
   }

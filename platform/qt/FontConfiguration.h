@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/qt/CacheFolder.h"
 #include "platform/qt/FontRendering.h"
 
 namespace qh::host {
@@ -23,12 +25,16 @@ bool LoadFontConfiguration();
 // usual. Either way, how the system draws the app's faces is kept for the next start.
 class FontConfigurationStart {
  public:
-  // `keptFile`: raw bytes of a path; empty keeps nothing, and every start loads the system's
-  // configuration first.
-  explicit FontConfigurationStart(std::string keptFile) : keptFile_(std::move(keptFile)) {}
+  // What is kept goes to the file `name` in `folder`; with no folder nothing is kept, and
+  // every start loads the system's configuration first.
+  FontConfigurationStart(std::shared_ptr<const CacheFolder> folder, std::string name)
+      : folder_(std::move(folder)), name_(std::move(name)) {}
 
   // Before the first font is used.
   void Begin();
+  // A digest of the application fonts' files, once they are registered: settings kept for
+  // other faces (a new version's fonts) are surveyed again.
+  void SetAppFaces(QByteArray digest) { appFaces_ = std::move(digest); }
   // Whether the first frame is drawn with the app's fonts only.
   bool AppFontsFirst() const { return appFontsFirst_; }
   // Loads the system's configuration if Begin did not (the app's fonts must then be
@@ -42,7 +48,9 @@ class FontConfigurationStart {
   bool Keep();
 
  private:
-  std::string keptFile_;
+  std::shared_ptr<const CacheFolder> folder_;
+  std::string name_;
+  QByteArray appFaces_;
   FontRendering kept_;
   bool appFontsFirst_ = false;
 };

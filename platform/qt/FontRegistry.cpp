@@ -1,5 +1,6 @@
 #include "platform/qt/FontRegistry.h"
 
+#include <QCryptographicHash>
 #include <QFontDatabase>
 #include <cmath>
 
@@ -36,9 +37,13 @@ int WeightClass(const QByteArray& font) {
 void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundle) {
   registered_ = fonts;
   registeredFrom_ = bundle;
+  QCryptographicHash digest(QCryptographicHash::Sha256);
   for (const auto& font : fonts.Fonts()) {
     const QString file = QString::fromStdString(font.file);
     const QByteArray bytes = bundle.Read(QStringLiteral("fonts"), file);
+    digest.addData(QByteArray::number(bytes.size()) + ' ' + QByteArray::fromStdString(font.alias) +
+                   '\n');
+    digest.addData(bytes);
     const int id = QFontDatabase::addApplicationFontFromData(bytes);
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
@@ -49,6 +54,7 @@ void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundl
     faces_.insert(QString::fromStdString(font.alias), Face{families.first(), WeightClass(bytes)});
     if (first_.empty()) first_ = font.alias;
   }
+  digest_ = digest.result().toHex();
 }
 
 QFont FontRegistry::Font(const std::string& alias, double pixelSize) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QHash>
 #include <QString>
@@ -23,6 +24,8 @@ class FontRegistry {
   QFont Font(const std::string& alias, double pixelSize) const;
   // The first registered font, for text the theme does not dress (window chrome).
   QFont DefaultFont(double pixelSize) const { return Font(first_, pixelSize); }
+  // A digest of the registered fonts' files: what they draw changes only when it does.
+  const QByteArray& Digest() const { return digest_; }
 
  private:
   struct Face {
@@ -31,6 +34,7 @@ class FontRegistry {
   };
   QHash<QString, Face> faces_;
   std::string first_;
+  QByteArray digest_;
   ui::FontCollection registered_;
   Bundle registeredFrom_ = Bundle::Embedded();
 };

@@ -77,9 +77,19 @@ bool InRange(int value, int low, int high) {
 
 }  // namespace
 
-QByteArray FontRendering::Fingerprint(FcConfig* config) {
+QByteArray FontRendering::Fingerprint(FcConfig* config, const QByteArray& appFaces) {
   QCryptographicHash digest(QCryptographicHash::Sha256);
   digest.addData(QByteArray::number(FcGetVersion()));
+  digest.addData("\nquillharbor " QUILLHARBOR_VERSION "\nfaces " + appFaces + '\n');
+  FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication);
+  for (int f = 0; faces != nullptr && f < faces->nfont; ++f) {
+    FcChar8* family = nullptr;
+    const std::optional<double> weight = WeightOf(faces->fonts[f]);
+    if (FcPatternGetString(faces->fonts[f], FC_FAMILY, 0, &family) == FcResultMatch) {
+      digest.addData(QByteArray(reinterpret_cast<const char*>(family)) + '\t' +
+                     QByteArray::number(weight.value_or(-1)) + '\n');
+    }
+  }
   for (const char* name :
        {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME", "XDG_CONFIG_HOME"}) {
     digest.addData(QByteArray(name) + '=' + qgetenv(name) + '\n');
@@ -108,9 +118,9 @@ QByteArray FontRendering::Fingerprint(FcConfig* config) {
   return digest.result().toHex();
 }
 
-FontRendering FontRendering::Of(FcConfig* config) {
+FontRendering FontRendering::Of(FcConfig* config, const QByteArray& appFaces) {
   FontRendering rendering;
-  rendering.fingerprint_ = Fingerprint(config);
+  rendering.fingerprint_ = Fingerprint(config, appFaces);
   FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication);
   for (int f = 0; faces != nullptr && f < faces->nfont; ++f) {
     FcPattern* face = faces->fonts[f];

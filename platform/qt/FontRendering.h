@@ -40,11 +40,13 @@ class FontRendering {
 
   // The settings `config` gives each of its application fonts (some 16 ms on a Debian
   // desktop: a substitution and a preparation per face and size), with its fingerprint.
-  static FontRendering Of(FcConfig* config);
-  // What the settings depend on, short of parsing the configuration: fontconfig's version, the
-  // environment it reads, and the name, size and time of every file and folder it loaded and of
-  // the user's usual configuration files, there or not.
-  static QByteArray Fingerprint(FcConfig* config);
+  // `appFaces`: a digest of the application fonts' files.
+  static FontRendering Of(FcConfig* config, const QByteArray& appFaces = {});
+  // What the settings depend on, short of parsing the configuration: on the system's side
+  // fontconfig's version, the environment it reads, and the name, size and time of every file
+  // and folder it loaded and of the user's usual configuration files, there or not; on the
+  // program's, its version and its faces (each one's family and weight, and `appFaces`).
+  static QByteArray Fingerprint(FcConfig* config, const QByteArray& appFaces = {});
   // Parses what Text() wrote; empty when `text` is anything else.
   static std::optional<FontRendering> Parse(const QByteArray& text);
 

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <utility>
 
-#include "platform/qt/PictureStore.h"
-
 namespace qh::host {
 
 namespace {
@@ -59,22 +57,9 @@ QImage PictureRaster::Render(QSvgRenderer& svg, const PictureFrame& frame, QRgb 
   return canvas.copy(pixels);
 }
 
-const QImage& PictureRaster::For(QSvgRenderer& svg, const QByteArray& source,
-                                 const PictureFrame& frame, QRgb backdrop,
-                                 const PictureStore& store) {
+const QImage& PictureRaster::For(QSvgRenderer& svg, const PictureFrame& frame, QRgb backdrop) {
   if (!pixels_.isNull() && frame == frame_ && backdrop == backdrop_) return pixels_;
-  // Only the first frame's pixels go through the store: that is the start's, and later ones
-  // (every step of a scroll is a new place) would only write the disk over and over.
-  if (std::exchange(firstFrame_, false)) {
-    const QByteArray key = PictureStore::KeyFor(source, frame, backdrop);
-    pixels_ = store.Find(key, frame.DevicePixels().size());
-    if (pixels_.isNull()) {
-      pixels_ = Render(svg, frame, backdrop);
-      store.KeepLater(key, pixels_);
-    }
-  } else {
-    pixels_ = Render(svg, frame, backdrop);
-  }
+  pixels_ = Render(svg, frame, backdrop);
   frame_ = frame;
   backdrop_ = backdrop;
   return pixels_;

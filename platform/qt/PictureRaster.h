@@ -12,8 +12,6 @@ class QWidget;
 
 namespace qh::host {
 
-class PictureStore;
-
 // Where a vector picture lands: its rectangle and the clip in its widget's logical pixels, the
 // device pixel ratio, and where the widget's origin is on the device, in device pixels.
 struct PictureFrame {
@@ -39,28 +37,21 @@ struct PictureFrame {
 // device coordinates, so a picture moved by a pixel differs in the last bit of some colours.
 class PictureRaster {
  public:
-  // The pixels of `frame` over `backdrop`: those kept here, else (for the first frame) those
-  // `store` kept from an earlier run, else rendered by `svg` (whose bytes are `source`), the
-  // first frame's then given to `store`.
-  // A null image when there are too many to render.
-  const QImage& For(QSvgRenderer& svg, const QByteArray& source, const PictureFrame& frame,
-                    QRgb backdrop, const PictureStore& store);
+  // The pixels of `frame` over `backdrop`: those kept here, else rendered by `svg`. A null
+  // image when there are too many to render.
+  const QImage& For(QSvgRenderer& svg, const PictureFrame& frame, QRgb backdrop);
   // Copies `pixels` (made for `frame`) to where they belong on `painter`'s device.
   static void Draw(QPainter& painter, const PictureFrame& frame, const QImage& pixels);
   // Renders `svg` into `frame`'s device pixels filled with `backdrop`; a null image when
   // they are too many.
   static QImage Render(QSvgRenderer& svg, const PictureFrame& frame, QRgb backdrop);
-  // A new picture: its first frame goes through the store again.
-  void Forget() {
-    pixels_ = QImage();
-    firstFrame_ = true;
-  }
+  // A new picture: nothing kept is its.
+  void Forget() { pixels_ = QImage(); }
 
  private:
   PictureFrame frame_;
   QRgb backdrop_ = 0;
   QImage pixels_;
-  bool firstFrame_ = true;
 };
 
 // The solid colour painted under `widget`: the background of the nearest widget that fills

@@ -168,11 +168,8 @@ int RunProgram(int argc, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   // What earlier runs kept, in the user's cache folder (nothing, without one). The fonts are
   // configured before Qt first asks for one.
-  const std::string cache = ProgramCacheFolder();
-  const auto inCache = [&cache](const char* name) {
-    return cache.empty() ? std::string() : cache + "/" + name;
-  };
-  auto fontStart = std::make_shared<FontConfigurationStart>(inCache("font-rendering"));
+  const std::shared_ptr<const CacheFolder> cache = CacheFolder::Open(ProgramCacheFolder());
+  auto fontStart = std::make_shared<FontConfigurationStart>(cache, "font-rendering");
   fontStart->Begin();
   gStarting = true;
   QApplication qt(qtArgc, qtArgv);
@@ -189,7 +186,6 @@ int RunProgram(int argc, char** argv) {
     QtPlatform::Settings settings;
     settings.options = parsed.options;
     settings.bundle = Bundle::FromEnvironment();
-    settings.pictures = PictureStore(inCache("pictures"));
     settings.fontStart = fontStart;
     QtPlatform platform(std::move(settings));
     const int status = AppEntry::Main(args);

@@ -11,7 +11,6 @@
 #include "platform/qt/FontConfiguration.h"
 #include "platform/qt/FontRegistry.h"
 #include "platform/qt/Options.h"
-#include "platform/qt/PictureStore.h"
 #include "platform/qt/SystemAppearance.h"
 #include "platform/qt/ViewHost.h"
 
@@ -25,7 +24,6 @@ class QtPlatform final : public ui::Platform {
     Options options;
     Bundle bundle = Bundle::Embedded();
     // Where rendered pictures are kept between runs; none by default.
-    PictureStore pictures;
     // How fontconfig was started, to be completed after the first frame; none by default
     // (fontconfig starts by itself).
     std::shared_ptr<FontConfigurationStart> fontStart;

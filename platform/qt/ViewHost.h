@@ -10,7 +10,6 @@
 #include "framework/elements/Element.h"
 #include "platform/qt/Bundle.h"
 #include "platform/qt/FontRegistry.h"
-#include "platform/qt/PictureStore.h"
 #include "platform/qt/ViewHandler.h"
 
 namespace qh::host {
@@ -37,8 +36,6 @@ class ViewHost {
   const Bundle& GetBundle() const { return bundle_; }
   const FontRegistry& Fonts() const { return fonts_; }
   // Where rendered pictures are kept between runs; none unless set.
-  const PictureStore& Pictures() const { return pictures_; }
-  void SetPictureStore(PictureStore store) { pictures_ = std::move(store); }
 
   // Runs `work` for an event coming from Qt; a failure stops there and is reported, because
   // no exception may cross Qt's event loop.
@@ -58,7 +55,6 @@ class ViewHost {
 
   const Bundle& bundle_;
   const FontRegistry& fonts_;
-  PictureStore pictures_;
   FailureHandler onFailure_;
   std::unordered_map<const ui::Element*, std::unique_ptr<View>> views_;
 };

@@ -1,6 +1,7 @@
 // What a real environment does to the program at its edges, one row per case: how it is set up,
 // the status the program must end with, the one line it must print on standard error, and what
 // it must leave on disk. Each case runs the built program as a separate process.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -52,18 +54,16 @@ struct Scene {
     args = {QStringLiteral("--screenshot"), Path(QStringLiteral("page.png"))};
     return Path(QStringLiteral("bundle"));
   }
-  // Runs the program once to keep the page's picture, and returns the kept files; the scene's
-  // own run then draws the page that run drew.
-  QStringList KeepPicture() {
+  // Runs the program once, so that its cache folder holds what it keeps; the scene's own run
+  // then draws the page that run drew.
+  void KeepFiles() {
     args = {"--appearance", "light", "--taps", "3", "--screenshot", Path("page.png")};
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(program, args);
     EXPECT_TRUE(first.waitForFinished(20000) && first.exitCode() == 0);
     QFile::remove(Path("page.png"));
-    const QStringList files = testing::KeptPictures(Path("cache"));
-    EXPECT_EQ(files.size(), 1);
-    return files;
+    EXPECT_TRUE(QFile::exists(testing::KeptFontRendering(Path("cache"))));
   }
   // The program run by a shell line, for what a QProcess cannot set up (limits, descriptors,
   // names that are not UTF-8). `$P` is the program.
@@ -145,7 +145,25 @@ void ReplaceWithEndless(const QString& kept) {
   QFile::link(QStringLiteral("/dev/zero"), kept);
 }
 QString KeptFontRendering(const Scene& s) {
-  return s.Path("cache/quillharbor/font-rendering");
+  return testing::KeptFontRendering(s.Path("cache"));
+}
+
+// A file of the user's, which no run may change, where the cache's files could lead.
+const QByteArray kUsersWords = "the user's own words\n";
+void MakeUsersFile(const QString& path) {
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(kUsersWords);
+  file.close();
+  ::chmod(QFile::encodeName(path).constData(), 0600);
+}
+void UsersFileIsUntouched(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), kUsersWords);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 // The page drawn as it always is, whatever was kept.
@@ -205,40 +223,17 @@ const EdgeCase kCases[] = {
      Stop::Never, 1, "quillharbor: the bundle's image file 'lighthouse.svg' is not a picture\n"},
 
     // Signals while the taps run
-    // What an earlier run kept: spoilt pictures are drawn again, never shown; spoilt font
-    // settings are not used
-    {"KeptPictureIsTruncated",
-     [](Scene& s) {
-       for (const QString& kept : s.KeepPicture()) QFile(kept).resize(1000);
-     },
-     Stop::Never, 0, "", PageIsTheReference},
-    {"KeptPictureIsAFifo",
-     [](Scene& s) {
-       for (const QString& kept : s.KeepPicture()) ReplaceWithFifo(kept);
-     },
-     Stop::Never, 0, "", PageIsTheReference},
-    {"KeptPictureIsADirectory",
-     [](Scene& s) {
-       for (const QString& kept : s.KeepPicture()) {
-         QFile::remove(kept);
-         QDir().mkpath(kept);
-       }
-     },
-     Stop::Never, 0, "", PageIsTheReference},
-    {"KeptPictureIsEndless",
-     [](Scene& s) {
-       for (const QString& kept : s.KeepPicture()) ReplaceWithEndless(kept);
-     },
-     Stop::Never, 0, "", PageIsTheReference},
+    // What an earlier run kept: spoilt font settings are not used, and mended; nothing is
+    // written through a link or outside the cache folder
     {"KeptFontRenderingIsAFifo",
      [](Scene& s) {
-       s.KeepPicture();
+       s.KeepFiles();
        ReplaceWithFifo(KeptFontRendering(s));
      },
      Stop::Never, 0, "", PageIsTheReference},
     {"KeptFontRenderingIsNotOurs",
      [](Scene& s) {
-       s.KeepPicture();
+       s.KeepFiles();
        QFile kept(KeptFontRendering(s));
        kept.open(QIODevice::WriteOnly | QIODevice::Truncate);
        kept.write("<fontconfig><dir>/</dir></fontconfig>\n");
@@ -246,7 +241,7 @@ const EdgeCase kCases[] = {
      Stop::Never, 0, "", PageIsTheReference},
     {"KeptFontRenderingIsEndless",
      [](Scene& s) {
-       s.KeepPicture();
+       s.KeepFiles();
        ReplaceWithEndless(KeptFontRendering(s));
      },
      Stop::Never, 0, "", PageIsTheReference},
@@ -262,7 +257,72 @@ const EdgeCase kCases[] = {
        PageIsTheReference(s);
        // Not under wherever the program was started: in the home's cache, as when unset.
        EXPECT_FALSE(QFile::exists(s.Path("relative")));
-       EXPECT_EQ(testing::KeptPictures(s.Path("home/.cache")).size(), 1);
+       EXPECT_TRUE(QFile::exists(testing::KeptFontRendering(s.Path("home/.cache"))));
+     }},
+    {"KeptFontRenderingIsALinkToAUsersFile",
+     [](Scene& s) {
+       s.KeepFiles();
+       MakeUsersFile(s.Path("mine"));
+       QFile::remove(KeptFontRendering(s));
+       QFile::link(s.Path("mine"), KeptFontRendering(s));
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       PageIsTheReference(s);
+       UsersFileIsUntouched(s.Path("mine"));
+       // The link itself was replaced by what the run kept.
+       EXPECT_FALSE(QFileInfo(KeptFontRendering(s)).isSymLink());
+       EXPECT_TRUE(QFileInfo(KeptFontRendering(s)).isFile());
+     }},
+    {"CacheFolderIsALinkToAUsersFolder",
+     [](Scene& s) {
+       QDir().mkpath(s.Path("cache"));
+       QDir().mkpath(s.Path("elsewhere"));
+       MakeUsersFile(s.Path("elsewhere/font-rendering"));
+       QFile::link(s.Path("elsewhere"), s.Path("cache/quillharbor"));
+       s.args = {"--appearance", "light", "--taps", "3", "--screenshot", s.Path("page.png")};
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       PageIsTheReference(s);
+       UsersFileIsUntouched(s.Path("elsewhere/font-rendering"));
+       EXPECT_EQ(
+           QDir(s.Path("elsewhere"))
+               .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+           QStringList{"font-rendering"});
+     }},
+    {"LeftoversOfAKilledRunAreRemoved",
+     [](Scene& s) {
+       s.KeepFiles();
+       for (const char* name : {".quillharbor-00000000000000aa", ".quillharbor-00000000000000bb"}) {
+         const QString path = s.Path("cache/quillharbor/") + name;
+         MakeUsersFile(path);
+         // Two minutes old: no run of today is still writing it.
+         const struct timespec old[2] = {{std::time(nullptr) - 120, 0},
+                                         {std::time(nullptr) - 120, 0}};
+         ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0);
+       }
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       PageIsTheReference(s);
+       EXPECT_EQ(QDir(s.Path("cache/quillharbor")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"font-rendering"});
+     }},
+    {"CacheHomeIsNotUtf8",
+     [](Scene& s) {
+       s.ThroughShell(
+           QStringLiteral("cd '%1' && XDG_CACHE_HOME=\"$PWD/$(printf 'cach\\351')\" "
+                          "exec \"$P\" --appearance light --taps 3 --screenshot page.png")
+               .arg(s.dir.path()));
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       PageIsTheReference(s);
+       // Kept under the name's very bytes.
+       const std::string kept = s.dir.path().toStdString() + "/cach\xE9/quillharbor/font-rendering";
+       EXPECT_TRUE(Exists(kept));
+       std::filesystem::remove_all(s.dir.path().toStdString() + "/cach\xE9");
      }},
     {"CacheFolderIsAFile",
      [](Scene& s) {

@@ -171,7 +171,9 @@ QString KeptRendering() {
 // whose fontconfig starts with the app's fonts only; each picture saved as `name`-before.png and
 // -after.png beside the kept file. Exits 0 when the start was with the app's fonts only.
 [[noreturn]] void DrawBeforeAndAfter(const QString& kept, const QString& name) {
-  auto start = std::make_shared<FontConfigurationStart>(kept.toStdString());
+  auto start = std::make_shared<FontConfigurationStart>(
+      CacheFolder::Open(QFile::encodeName(QFileInfo(kept).path()).toStdString()),
+      QFileInfo(kept).fileName().toStdString());
   start->Begin();
   if (!start->AppFontsFirst()) Finish(4);
   QtPlatform::Settings settings = testing::RunningApp::Embedded(AppearanceChoice::Light);

@@ -18,12 +18,9 @@ inline QImage ReferencePage(const QString& appearance) {
   return PageIn(QStringLiteral(QUILLHARBOR_DOCS "/welcome-%1.png").arg(appearance));
 }
 
-// The pictures the program kept, run with XDG_CACHE_HOME=`cacheHome`.
-inline QStringList KeptPictures(const QString& cacheHome) {
-  const QDir kept(cacheHome + QStringLiteral("/quillharbor/pictures"));
-  QStringList files;
-  for (const QString& name : kept.entryList(QDir::Files)) files << kept.filePath(name);
-  return files;
+// The font settings the program kept, run with XDG_CACHE_HOME=`cacheHome`.
+inline QString KeptFontRendering(const QString& cacheHome) {
+  return cacheHome + QStringLiteral("/quillharbor/font-rendering");
 }
 
 }  // namespace qh::host::testing

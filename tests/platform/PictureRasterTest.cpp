@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
-#include <QThreadPool>
 #include <QWidget>
 
 #include "platform/qt/PictureRaster.h"
-#include "platform/qt/PictureStore.h"
 
 namespace qh::host {
 namespace {
@@ -90,23 +86,6 @@ TEST(PictureRaster, ACopyIsExactlyADirectRender) {
     painter.end();
     EXPECT_EQ(DifferingPixels(direct, copied), 0);
   }
-}
-
-// A page scrolled renders its picture at every new place; only the start's goes to the disk.
-TEST(PictureRaster, OnlyTheFirstFrameIsKeptBetweenRuns) {
-  QFile file(QStringLiteral(QUILLHARBOR_ASSETS "/images/lighthouse.svg"));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray source = file.readAll();
-  QSvgRenderer svg(source);
-  QTemporaryDir dir;
-  const PictureStore store(QFile::encodeName(dir.filePath("pictures")).toStdString());
-  PictureRaster raster;
-  for (int scrolled = 0; scrolled < 5; ++scrolled) {
-    const PictureFrame frame{{95, 0, 200, 200}, {0, 0, 390, 200}, 1, {0, 72.0 - scrolled}};
-    EXPECT_FALSE(raster.For(svg, source, frame, kBackdrop, store).isNull());
-  }
-  QThreadPool::globalInstance()->waitForDone();
-  EXPECT_EQ(QDir(dir.filePath("pictures")).entryList(QDir::Files).size(), 1);
 }
 
 // The backdrop is the colour the nearest filled ancestor paints, and only a single opaque one.

@@ -129,8 +129,8 @@ QProcessEnvironment CacheIn(const QTemporaryDir& dir) {
 
 // The page after three taps, pixel for pixel as in the README's pictures: what start-up work is
 // cut or moved must leave it so. (A deliberate change of the look makes new pictures, with the
-// same command.) The first start renders the picture and keeps it; the next shows the kept
-// pixels. Both are the reference, to the pixel.
+// same command.) The first start keeps how the system draws the fonts; the next draws its first
+// frame with that. Both are the reference, to the pixel.
 TEST(Program, ThePageLooksExactlyAsItsReferencePictures) {
   for (const char* appearance : {"light", "dark"}) {
     QTemporaryDir dir;
@@ -143,44 +143,9 @@ TEST(Program, ThePageLooksExactlyAsItsReferencePictures) {
       EXPECT_TRUE(testing::PageIn(shot) == testing::ReferencePage(appearance))
           << appearance << ", " << start << ": the page no longer matches docs/welcome-"
           << appearance << ".png";
-      EXPECT_EQ(testing::KeptPictures(dir.filePath(QStringLiteral("cache"))).size(), 1);
+      EXPECT_TRUE(QFile::exists(testing::KeptFontRendering(dir.filePath("cache"))));
     }
   }
-}
-
-// What was kept is what the next start shows: its pixels, made red here, are on the page.
-TEST(Program, TheNextStartShowsTheKeptPicture) {
-  QTemporaryDir dir;
-  const QString shot = dir.filePath(QStringLiteral("page.png"));
-  const QStringList args = {"--appearance", "light", "--taps", "3", "--screenshot", shot};
-  ASSERT_EQ(RunProgram(args, CacheIn(dir)).exitCode, 0);
-  const QStringList kept = testing::KeptPictures(dir.filePath(QStringLiteral("cache")));
-  ASSERT_EQ(kept.size(), 1);
-  QFile file(kept.first());
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  QByteArray bytes = file.readAll();
-  constexpr int kHeader = 16;
-  for (qsizetype i = kHeader; i + 4 <= bytes.size(); i += 4) {
-    const quint32 red = 0xffff0000;
-    std::memcpy(bytes.data() + i, &red, 4);
-  }
-  file.seek(0);
-  file.write(bytes);
-  file.close();
-
-  ASSERT_EQ(RunProgram(args, CacheIn(dir)).exitCode, 0);
-  const QImage page = testing::PageIn(shot);
-  const QImage reference = testing::ReferencePage(QStringLiteral("light"));
-  int red = 0;
-  for (int y = 0; y < page.height(); ++y) {
-    for (int x = 0; x < page.width(); ++x) {
-      if (page.pixel(x, y) != reference.pixel(x, y)) {
-        ASSERT_EQ(page.pixel(x, y), 0xffff0000) << "at " << x << "," << y;
-        ++red;
-      }
-    }
-  }
-  EXPECT_GT(red, 20000);  // the picture's rectangle, less what the reference has red there
 }
 
 TEST(Program, QuitsAfterTheFirstFrame) {

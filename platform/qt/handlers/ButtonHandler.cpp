@@ -65,13 +65,12 @@ constexpr PropertyMapping kMappings[] = {
 
 QWidget* ButtonHandler::Create(ui::Element& element, ViewHost& host, QWidget* parent) const {
   ui::Button& source = AsButton(element);
-  auto* button = new ThemedButton(WhileAlive(element,
-                                             [&source, &host](bool over) {
-                                               host.Guard([&source, over] {
-                                                 source.SetPointerOver(over);
-                                               });
-                                             }),
-                                  parent);
+  auto* button =
+      new ThemedButton(WhileAlive(element,
+                                  [&source, &host](bool over) {
+                                    host.Guard([&source, over] { source.SetPointerOver(over); });
+                                  }),
+                       parent);
   button->setObjectName(ToQString(source.ElementId()));
   button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::StrongFocus);

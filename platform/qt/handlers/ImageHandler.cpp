@@ -9,7 +9,6 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/PictureRaster.h"
-#include "platform/qt/PictureStore.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
 #include "platform/qt/handlers/ImageHandler.h"
@@ -20,7 +19,7 @@ namespace {
 // Paints a bundled picture (SVG, or any raster format Qt reads) fitted into its rectangle.
 class PictureWidget final : public QWidget {
  public:
-  PictureWidget(QWidget* parent, PictureStore store) : QWidget(parent), store_(std::move(store)) {}
+  explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
 
   // Throws ui::ResourceError when the file is missing or not a picture.
   void Load(const Bundle& bundle, const std::string& file) {
@@ -36,9 +35,16 @@ class PictureWidget final : public QWidget {
     }
     svg_ = std::move(svg);
     raster_ = std::move(raster);
-    source_ = bytes;
     rendered_.Forget();
     file_ = file;
+    update();
+  }
+  // No picture: nothing is painted.
+  void Clear() {
+    svg_.reset();
+    raster_ = QImage();
+    rendered_.Forget();
+    file_.clear();
     update();
   }
   void SetFit(ui::FitMode fit) {
@@ -81,18 +87,16 @@ class PictureWidget final : public QWidget {
     if (!backdrop) return false;
     const std::optional<PictureFrame> frame = PictureFrame::Of(painter, target, rect());
     if (!frame) return false;
-    const QImage& pixels = rendered_.For(*svg_, source_, *frame, *backdrop, store_);
+    const QImage& pixels = rendered_.For(*svg_, *frame, *backdrop);
     if (pixels.isNull()) return false;
     PictureRaster::Draw(painter, *frame, pixels);
     return true;
   }
 
   std::string file_;
-  QByteArray source_;
   std::unique_ptr<QSvgRenderer> svg_;
   QImage raster_;
   PictureRaster rendered_;
-  PictureStore store_;
   ui::FitMode fit_ = ui::FitMode::Contain;
 };
 
@@ -101,8 +105,11 @@ ui::Image& AsImage(ui::Element& element) {
 }
 
 void MapSource(ui::Element& element, QWidget& widget, ViewHost& host) {
+  auto& picture = static_cast<PictureWidget&>(widget);
   if (auto source = AsImage(element).Get(ui::Image::Source)) {
-    static_cast<PictureWidget&>(widget).Load(host.GetBundle(), source->File());
+    picture.Load(host.GetBundle(), source->File());
+  } else {
+    picture.Clear();
   }
 }
 
@@ -140,8 +147,8 @@ constexpr PropertyMapping kMappings[] = {
 
 }  // namespace
 
-QWidget* ImageHandler::Create(ui::Element&, ViewHost& host, QWidget* parent) const {
-  auto* widget = new PictureWidget(parent, host.Pictures());
+QWidget* ImageHandler::Create(ui::Element&, ViewHost&, QWidget* parent) const {
+  auto* widget = new PictureWidget(parent);
   widget->setObjectName(QStringLiteral("picture"));
   widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return widget;
