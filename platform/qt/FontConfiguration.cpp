@@ -48,14 +48,18 @@ void FontConfigurationStart::Begin() {
   if (!kept_.IsEmpty()) {
     FcConfig* config = FcConfigCreate();
     const QByteArray rules = kept_.Rules();
+    // With complaints on, a failure is a failure (with them off fontconfig reports success
+    // whatever it met): the kept file is then spoilt, and the system's configuration makes a
+    // new one after the first frame.
     if (config != nullptr &&
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.constData()),
-                                       FcFalse) &&
+                                       FcTrue) &&
         FcConfigSetCurrent(config)) {
       appFontsFirst_ = true;
     }
     if (config != nullptr) FcConfigDestroy(config);
     if (appFontsFirst_) return;
+    kept_ = FontRendering();
   }
   LoadFontConfiguration();
 }

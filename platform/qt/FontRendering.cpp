@@ -71,6 +71,16 @@ QByteArray Escaped(const std::string& text) {
   return QString::fromStdString(text).toHtmlEscaped().toUtf8();
 }
 
+// Text the rules can carry as it is: UTF-8 of characters XML allows, no control characters.
+bool IsXmlText(const QByteArray& text) {
+  if (text.isEmpty() || !QUtf8StringView(text).isValidUtf8()) return false;
+  const QList<uint> characters = QString::fromUtf8(text).toUcs4();
+  return std::all_of(characters.begin(), characters.end(), [](uint c) {
+    return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd) ||
+           (c >= 0x10000 && c <= 0x10ffff);
+  });
+}
+
 bool InRange(int value, int low, int high) {
   return value >= low && value <= high;
 }
@@ -171,10 +181,7 @@ std::optional<FontRendering> FontRendering::Parse(const QByteArray& text) {
   lines.removeLast();
   for (const QByteArray& line : lines) {
     const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() != 2 + kNumbers || fields[0].isEmpty()) return {};
-    for (const char c : fields[0]) {
-      if (static_cast<unsigned char>(c) < 0x20) return {};
-    }
+    if (fields.size() != 2 + kNumbers || !IsXmlText(fields[0])) return {};
     Run run;
     run.family = fields[0].toStdString();
     bool ok = false;

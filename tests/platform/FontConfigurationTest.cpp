@@ -132,11 +132,31 @@ TEST(FontRendering, ReadsBackWhatItWroteAndRefusesAnythingElse) {
       {"weightNotANumber", spoilt("Lato\t80\t13", "Lato\tnan\t13")},
       {"numberTooLarge", spoilt("\t-1\t1\n", "\t-1\t99999999999\n")},
       {"familyWithAControl", spoilt("Lato\t80\t1\t", "La\x01to\t80\t1\t")},
+      // Characters XML cannot carry: fontconfig would refuse the rules on every start.
+      {"familyWithANonCharacter", spoilt("Lato\t80\t1\t", "La\xEF\xBF\xBEto\t80\t1\t")},
+      {"familyNotUtf8", spoilt("Lato\t80\t1\t", "La\xE9to\t80\t1\t")},
       {"noFamily", spoilt("Lato\t80\t1\t", "\t80\t1\t")},
       {"cutShort", good.left(good.size() - 1)},
   };
   for (const auto& c : bad) {
     EXPECT_FALSE(FontRendering::Parse(c.text).has_value()) << c.name;
+  }
+}
+
+// Every family name the parser takes makes rules fontconfig loads, with its complaints on.
+TEST(FontRendering, RulesOfAnyFamilyTheParserTakesLoad) {
+  const QByteArray fingerprint(64, 'a');
+  for (const QByteArray& family : {QByteArray("Lato"), QByteArray("Caf\xC3\xA9 & <Sans>"),
+                                   QByteArray("\xF0\x9F\x8C\x8A \"quoted\"")}) {
+    const auto read = FontRendering::Parse("quillharbor font rendering 1\n" + fingerprint + "\n" +
+                                           family + "\t80\t1\t2\t1\t1\t0\t1\t-1\t1\n");
+    ASSERT_TRUE(read.has_value()) << family.toStdString();
+    FcConfig* config = FcConfigCreate();
+    const QByteArray rules = read->Rules();
+    EXPECT_TRUE(FcConfigParseAndLoadFromMemory(
+        config, reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue))
+        << family.toStdString();
+    FcConfigDestroy(config);
   }
 }
 
