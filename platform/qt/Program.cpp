@@ -1,5 +1,6 @@
 #include "platform/qt/Program.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,29 +26,69 @@ namespace qh::host {
 namespace {
 
 int gSignalPipe[2] = {-1, -1};
+timer_t gWatchdog{};
+bool gWatchdogMade = false;
+// How long the main loop has to answer a signal before the program ends without it.
+constexpr long kGraceNanoseconds = 300'000'000;
 
 void OnTerminationSignal(int) {
+  // Only async-signal-safe work here, and errno left as the interrupted code had it.
+  const int saved = errno;
   const char byte = 1;
-  // Only async-signal-safe work here: the main loop picks the byte up.
   [[maybe_unused]] const ssize_t written = ::write(gSignalPipe[1], &byte, 1);
+  // The main loop picks the byte up at once, unless something holds it (a standard output
+  // nobody reads, a display server that does not answer): then the watchdog ends the program.
+  if (gWatchdogMade) {
+    const itimerspec grace{{0, 0}, {0, kGraceNanoseconds}};
+    ::timer_settime(gWatchdog, 0, &grace, nullptr);
+  }
+  errno = saved;
 }
 
-// SIGINT and SIGTERM end the main loop, so the application hears that it terminates.
-void QuitOnTerminationSignals(QObject* owner) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, owner);
-  QObject::connect(notifier, &QSocketNotifier::activated, owner, [notifier] {
-    char byte = 0;
-    [[maybe_unused]] const ssize_t got = ::read(gSignalPipe[0], &byte, 1);
-    notifier->setEnabled(false);
-    QCoreApplication::quit();
-  });
+void OnWatchdog(int) {
+  static const char kLine[] =
+      "quillharbor: ended by a signal it could not answer in time (it was blocked)\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  ::_exit(1);
+}
+
+// SIGINT and SIGTERM are caught from the program's first moment: a byte to the main loop, and
+// the watchdog armed.
+void CatchTerminationSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
+  // However many signals come, the handler never waits for room.
+  ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+  struct sigaction watchdog {};
+  watchdog.sa_handler = OnWatchdog;
+  sigemptyset(&watchdog.sa_mask);
+  sigaction(SIGALRM, &watchdog, nullptr);
+  sigevent expiry{};
+  expiry.sigev_notify = SIGEV_SIGNAL;
+  expiry.sigev_signo = SIGALRM;
+  gWatchdogMade = ::timer_create(CLOCK_MONOTONIC, &expiry, &gWatchdog) == 0;
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+// The main loop answers: the application hears that it terminates, and the watchdog stands
+// down. A signal that came before the loop ran is answered as soon as it runs.
+void QuitOnTerminationSignals(QObject* owner) {
+  if (gSignalPipe[0] < 0) return;
+  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, owner, [notifier] {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t got = ::read(gSignalPipe[0], &byte, 1);
+    notifier->setEnabled(false);
+    if (gWatchdogMade) {
+      const itimerspec off{};
+      ::timer_settime(gWatchdog, 0, &off, nullptr);
+    }
+    QCoreApplication::quit();
+  });
 }
 
 // What Qt says while it starts its platform plugin is held back: if the plugin cannot start
@@ -138,7 +180,8 @@ bool Print(const std::string& text) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
-  GuardStandardDescriptors();
+  GuardStandardDescriptors();  // first: what it opens takes descriptors 0 to 2, if missing
+  CatchTerminationSignals();
   const std::vector<std::string> args(argv, argv + argc);
   const ParsedOptions parsed = ParseOptions(std::span(args).subspan(args.empty() ? 0 : 1));
   if (!parsed.error.empty()) {
