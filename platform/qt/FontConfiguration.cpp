@@ -3,6 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <exception>
+#include <string>
+
+#include "platform/qt/Files.h"
 
 namespace qh::host {
 namespace {
@@ -21,6 +24,24 @@ bool NamesCacheFolders(FcConfig* config) {
 constexpr std::int64_t kMaxKeptBytes = 64 * 1024;
 
 }  // namespace
+
+void CheckFontConfigurationFile() {
+  constexpr std::int64_t kMaxConfigurationBytes = 1024 * 1024;
+  // Asked of a configuration of our own: the current one would be loaded to answer.
+  FcConfig* config = FcConfigCreate();
+  if (config == nullptr) return;
+  FcChar8* file = FcConfigGetFilename(config, nullptr);
+  FcConfigDestroy(config);
+  if (file == nullptr) {
+    const QByteArray named = qgetenv("FONTCONFIG_FILE");
+    if (named.isEmpty()) return;  // none at all: fontconfig starts with its defaults
+    throw std::runtime_error("the font configuration FONTCONFIG_FILE '" + named.toStdString() +
+                             "' is not there");
+  }
+  const std::string path = reinterpret_cast<const char*>(file);
+  FcStrFree(file);
+  ReadRegularFile(path, "the font configuration", kMaxConfigurationBytes);
+}
 
 bool LoadFontConfiguration() {
   FcConfig* config = FcConfigCreate();

@@ -16,6 +16,12 @@ namespace qh::host {
 // here fails, nothing is set (and false is returned) and fontconfig starts as usual.
 bool LoadFontConfiguration();
 
+// Checks the configuration file fontconfig starts from (FONTCONFIG_FILE, else its fonts.conf)
+// as the program checks any file from outside: a regular file of at most 1 MiB, opened without
+// waiting. Throws std::runtime_error with one line naming it otherwise (a FIFO would hold the
+// start forever, /dev/zero would fill the memory).
+void CheckFontConfigurationFile();
+
 // Fontconfig's start, split around the first frame. The system's configuration is a few dozen
 // XML files, and parsing them is most of what fontconfig costs a start; the first frame needs
 // none of it when the app knows how the system draws its own faces. So a start whose kept file

@@ -212,6 +212,12 @@ int RunProgram(int argc, char** argv) {
   // What earlier runs kept, in the user's cache folder (nothing, without one). The fonts are
   // configured before Qt first asks for one.
   const std::shared_ptr<const CacheFolder> cache = CacheFolder::Open(ProgramCacheFolder());
+  try {
+    CheckFontConfigurationFile();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quillharbor: %s\n", e.what());
+    return 1;
+  }
   auto fontStart = std::make_shared<FontConfigurationStart>(cache, "font-rendering");
   fontStart->Begin();
   gStarting = true;

@@ -166,6 +166,12 @@ void UsersFileIsUntouched(const QString& path) {
   EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
+// A run whose fontconfig starts from `fontsConf`.
+void FontsFrom(Scene& s, const QString& fontsConf) {
+  s.env.insert("FONTCONFIG_FILE", fontsConf);
+  s.args = {"--screenshot", s.Path("page.png")};
+}
+
 // The page drawn as it always is, whatever was kept.
 void PageIsTheReference(const Scene& s) {
   const QImage page = testing::PageIn(s.Path("page.png"));
@@ -343,6 +349,26 @@ const EdgeCase kCases[] = {
        s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")};
      },
      Stop::IntAfterFirstTap, 0, ""},
+
+    // The font configuration fontconfig starts from
+    {"FontConfigurationIsEndless", [](Scene& s) { FontsFrom(s, "/dev/zero"); }, Stop::Never, 1,
+     "quillharbor: the font configuration '/dev/zero' is not a regular file\n"},
+    {"FontConfigurationIsAFifo",
+     [](Scene& s) {
+       ::mkfifo(QFile::encodeName(s.Path("fonts.conf")).constData(), 0600);
+       FontsFrom(s, s.Path("fonts.conf"));
+     },
+     Stop::Never, 1, "quillharbor: the font configuration '.*/fonts.conf' is not a regular file\n"},
+    {"FontConfigurationIsHuge",
+     [](Scene& s) {
+       QFile huge(s.Path("fonts.conf"));
+       huge.open(QIODevice::WriteOnly);
+       huge.resize(64 * 1024 * 1024);
+       FontsFrom(s, s.Path("fonts.conf"));
+     },
+     Stop::Never, 1, "quillharbor: the font configuration '.*/fonts.conf' is larger than 1 MiB\n"},
+    {"FontConfigurationIsMissing", [](Scene& s) { FontsFrom(s, s.Path("none.conf")); }, Stop::Never,
+     1, "quillharbor: the font configuration FONTCONFIG_FILE '.*/none.conf' is not there\n"},
 
     // Displays
     {"UnreachableDisplay",
