@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <cmath>
 
 #include "framework/core/Errors.h"
@@ -32,6 +33,16 @@ int WeightClass(const QByteArray& font) {
   return 400;
 }
 
+// Whether `bytes` begin as a TrueType or OpenType font does, with a table directory that fits.
+bool IsFontFile(const QByteArray& bytes) {
+  if (bytes.size() < 12) return false;
+  const std::uint32_t version = ReadBig(bytes, 0, 4);
+  const bool known =
+      version == 0x00010000 || version == 0x4F54544F /* OTTO */ || version == 0x74727565 /* true */;
+  const qsizetype tables = ReadBig(bytes, 4, 2);
+  return known && tables > 0 && 12 + 16 * tables <= bytes.size();
+}
+
 }  // namespace
 
 void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundle) {
@@ -48,6 +59,13 @@ void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundl
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
+      // Some platforms take no application fonts at all (Qt's 'minimal'): a good font is not
+      // to blame there.
+      if (IsFontFile(bytes)) {
+        throw ui::ResourceError("Qt's '" + QGuiApplication::platformName().toStdString() +
+                                "' platform cannot load application fonts (use another "
+                                "QT_QPA_PLATFORM, such as offscreen)");
+      }
       throw ui::ResourceError("the bundle's font file '" + font.file + "' is not a usable font");
     }
     // The weight tells the faces of one family apart (regular, semibold).

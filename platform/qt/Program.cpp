@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -148,7 +150,9 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
   }
   // Qt's offscreen platform reports what it cannot do for windows; nothing a user can act on.
+  // Nor what the program says in its own words when it fails for it.
   if (text.contains(QLatin1String("propagateSizeHints")) ||
+      text == QLatin1String("This plugin does not support application fonts") ||
       text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
     return;
   }
@@ -158,6 +162,34 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// What the environment makes of the window must be drawable: a device pixel ratio that is a
+// number above 0 (QT_SCALE_FACTOR=-1 or inf would leave the program idle for ever), the window
+// within kMaxSide device pixels on a side (QT_SCALE_FACTOR=50 asked for 7 GB and minutes of
+// painting), and text within 16 times its size (QT_FONT_DPI). Empty when it is; else the line.
+std::string UndrawableScale(const Options& options) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const qreal ratio = screen->devicePixelRatio();
+  const auto number = [](qreal value) { return QString::number(value).toStdString(); };
+  if (!std::isfinite(ratio) || ratio <= 0) {
+    return "cannot draw at a device pixel ratio of " + number(ratio) + " (check QT_SCALE_FACTOR)";
+  }
+  const qreal width = options.width * ratio, height = options.height * ratio;
+  if (width > kMaxSide || height > kMaxSide) {
+    return "the window would be " + number(std::ceil(width)) + "x" + number(std::ceil(height)) +
+           " device pixels at a device pixel ratio of " + number(ratio) + ", more than " +
+           std::to_string(kMaxSide) +
+           " on a side (check QT_SCALE_FACTOR and QT_FONT_DPI, or give a smaller --size)";
+  }
+  constexpr qreal kUsualDpi = 96, kMaxTextScale = 16;
+  const qreal dpi = screen->logicalDotsPerInch();
+  if (!std::isfinite(dpi) || dpi <= 0 || dpi > kUsualDpi * kMaxTextScale) {
+    return "cannot draw text at " + number(dpi) + " dots per inch, more than " +
+           number(kUsualDpi * kMaxTextScale) + " (check QT_FONT_DPI)";
+  }
+  return {};
 }
 
 bool HasDisplay() {
@@ -225,6 +257,10 @@ int RunProgram(int argc, char** argv) {
   gStarting = false;
   for (const QString& line : std::exchange(gHeldBack, {})) {
     std::fprintf(stderr, "%s\n", qPrintable(line));
+  }
+  if (const std::string problem = UndrawableScale(parsed.options); !problem.empty()) {
+    std::fprintf(stderr, "quillharbor: %s\n", problem.c_str());
+    return 1;
   }
   QApplication::setApplicationName(QStringLiteral("quillharbor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLHARBOR_VERSION));

@@ -172,6 +172,12 @@ void FontsFrom(Scene& s, const QString& fontsConf) {
   s.args = {"--screenshot", s.Path("page.png")};
 }
 
+// A run under `variable`=`value`, for a screenshot.
+void Scaled(Scene& s, const char* variable, const char* value) {
+  s.env.insert(variable, value);
+  s.args = {"--screenshot", s.Path("page.png")};
+}
+
 // The page drawn as it always is, whatever was kept.
 void PageIsTheReference(const Scene& s) {
   const QImage page = testing::PageIn(s.Path("page.png"));
@@ -220,6 +226,14 @@ const EdgeCase kCases[] = {
      },
      Stop::Never, 1,
      "quillharbor: the bundle's font file 'Lato-Semibold.ttf' is not a usable font\n"},
+    {"PlatformWithoutApplicationFonts",
+     [](Scene& s) {
+       s.env.insert("QT_QPA_PLATFORM", "minimal");
+       s.args = {"--screenshot", s.Path("page.png")};
+     },
+     Stop::Never, 1,
+     "quillharbor: Qt's 'minimal' platform cannot load application fonts \\(use another "
+     "QT_QPA_PLATFORM, such as offscreen\\)\n"},
     {"BundlePictureIsBroken",
      [](Scene& s) {
        QFile file(s.MakeBundle() + "/images/lighthouse.svg");
@@ -369,6 +383,18 @@ const EdgeCase kCases[] = {
      Stop::Never, 1, "quillharbor: the font configuration '.*/fonts.conf' is larger than 1 MiB\n"},
     {"FontConfigurationIsMissing", [](Scene& s) { FontsFrom(s, s.Path("none.conf")); }, Stop::Never,
      1, "quillharbor: the font configuration FONTCONFIG_FILE '.*/none.conf' is not there\n"},
+
+    // Scales from the environment that cannot be drawn
+    {"ScaleFactorOfFifty", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "50"); }, Stop::Never, 1,
+     "quillharbor: the window would be 19500x42200 device pixels at a device pixel ratio of 50, "
+     "more than 8192 on a side \\(check QT_SCALE_FACTOR and QT_FONT_DPI, or give a smaller "
+     "--size\\)\n"},
+    {"ScaleFactorNegative", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "-1"); }, Stop::Never, 1,
+     "quillharbor: cannot draw at a device pixel ratio of -1 \\(check QT_SCALE_FACTOR\\)\n"},
+    {"ScaleFactorInfinite", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "inf"); }, Stop::Never, 1,
+     "quillharbor: cannot draw at a device pixel ratio of inf \\(check QT_SCALE_FACTOR\\)\n"},
+    {"FontDpiOfTenThousand", [](Scene& s) { Scaled(s, "QT_FONT_DPI", "10000"); }, Stop::Never, 1,
+     "quillharbor: the window would be .* device pixels at a device pixel ratio of .*\n"},
 
     // Displays
     {"UnreachableDisplay",
