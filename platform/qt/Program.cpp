@@ -229,6 +229,15 @@ int RunProgram(int argc, char** argv) {
     return Print(std::string("quillharbor ") + QUILLHARBOR_VERSION + "\n") ? 0 : 1;
   }
 
+  // Qt's 'minimal' platform takes no application fonts: said before anything is started for
+  // it (the font registry says the same of any other platform that turns them down).
+  if (qgetenv("QT_QPA_PLATFORM").split(':').first() == "minimal") {
+    std::fputs(
+        "quillharbor: Qt's 'minimal' platform cannot load application fonts (use another "
+        "QT_QPA_PLATFORM, such as offscreen)\n",
+        stderr);
+    return 1;
+  }
   const bool offscreen = !HasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen";
   if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (offscreen && parsed.options.screenshot.empty() && !parsed.options.quitAfterFirstFrame) {

@@ -139,8 +139,7 @@ int QtPlatform::Run(std::span<const std::string>, const char*,
       if (!host_) return;
       host_->Guard([&] { delegate_->GetApplication()->SetAppearance(appearance); });
     };
-    systemAppearance_.RequestCurrent(follow);
-    systemAppearance_.Watch(follow);
+    systemAppearance_.Follow(follow);
   }
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   QObject::connect(app, &QGuiApplication::applicationStateChanged, &systemAppearance_,

@@ -5,7 +5,16 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/qt/SessionBusProbe.h"
 
 namespace qh::host {
 namespace {
@@ -31,39 +40,52 @@ ui::Appearance SystemAppearance::FromPortalValue(const QVariant& value) {
 }
 
 namespace {
-// A session bus is there to ask: named in the environment, or at its usual place. Without one,
-// asking would make libdbus start a bus of its own.
-bool SessionBusRunning() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+// The session bus's address: named in the environment, or the socket at its usual place. Empty
+// without one: asking would make libdbus start a bus of its own.
+std::string SessionBusAddress() {
+  const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!named.isEmpty()) return named.toStdString();
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+  if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))) return {};
+  return "unix:path=" + QFile::encodeName(runtime + QStringLiteral("/bus")).toStdString();
 }
+
+constexpr std::chrono::milliseconds kWait{500};
 }  // namespace
 
-void SystemAppearance::RequestCurrent(Listener listener) {
-  answer_ = std::move(listener);
-  if (!SessionBusRunning()) return;
+void SystemAppearance::Follow(Listener listener) {
+  listener_ = std::move(listener);
+  const std::string address = SessionBusAddress();
+  if (address.empty()) return;
+  auto promise = std::make_shared<QPromise<bool>>();
+  auto* watcher = new QFutureWatcher<bool>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    if (watcher->future().resultCount() > 0 && watcher->result()) AskAndWatch();
+  });
+  watcher->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, address] {
+    promise->addResult(SessionBusAnswers(address, kWait));
+    promise->finish();
+  });
+}
+
+void SystemAppearance::AskAndWatch() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
   call << kGroup << kKey;
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 500), this);
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, int(kWait.count())), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
     w->deleteLater();
     const QDBusMessage reply = w->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
-    if (answer_) answer_(FromPortalValue(reply.arguments().first()));
+    if (listener_) listener_(FromPortalValue(reply.arguments().first()));
   });
-}
-
-bool SystemAppearance::Watch(Listener listener) {
-  listener_ = std::move(listener);
-  if (!SessionBusRunning()) return false;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
-  return bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                     SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
+  bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+              SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 }
 
 void SystemAppearance::OnSettingChanged(const QString& group, const QString& key,

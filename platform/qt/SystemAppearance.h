@@ -21,22 +21,22 @@ class SystemAppearance final : public QObject {
 
   explicit SystemAppearance(QObject* parent = nullptr) : QObject(parent) {}
 
-  // Asks the portal for the preference now, without waiting: `listener` hears the answer, if
-  // one comes (within half a second). Nothing is asked where no session bus is running: a bus
-  // is never launched for this.
-  void RequestCurrent(Listener listener);
+  // Asks the portal for the preference, and follows its changes: `listener` hears the answer,
+  // if one comes (within half a second), and every change after it. Nothing here waits on the
+  // UI thread: the session bus is first tried off it, within half a second, and a bus that
+  // does not answer is not asked. Nothing is asked where no session bus is running: a bus is
+  // never launched for this.
+  void Follow(Listener listener);
   // The appearance the portal's "color-scheme" value stands for (1 prefers dark).
   static ui::Appearance FromPortalValue(const QVariant& value);
-
-  // Calls `listener` whenever the preference changes; returns false when it cannot be watched.
-  bool Watch(Listener listener);
 
  private slots:
   void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
  private:
+  void AskAndWatch();
+
   Listener listener_;
-  Listener answer_;
 };
 
 }  // namespace qh::host

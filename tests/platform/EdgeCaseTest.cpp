@@ -39,6 +39,10 @@ struct Scene {
   QString program = QStringLiteral(QUILLHARBOR_PROGRAM);
   QStringList args;
   QString stdoutFile;  // where standard output goes, when not to the test
+  int silentBus = -1;  // a socket that takes connections and never answers, for the run
+  ~Scene() {
+    if (silentBus >= 0) ::close(silentBus);
+  }
 
   QString Path(const QString& name) const { return dir.filePath(name); }
 
@@ -344,6 +348,15 @@ const EdgeCase kCases[] = {
        EXPECT_TRUE(Exists(kept));
        std::filesystem::remove_all(s.dir.path().toStdString() + "/cach\xE9");
      }},
+    // The desktop's preference, asked over a session bus that takes the connection and never
+    // answers: the page comes in light all the same
+    {"SessionBusNeverAnswers",
+     [](Scene& s) {
+       s.silentBus = testing::SilentServer(QFile::encodeName(s.Path("bus")).toStdString());
+       s.env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + s.Path("bus"));
+       s.args = {"--appearance", "system", "--taps", "3", "--screenshot", s.Path("page.png")};
+     },
+     Stop::Never, 0, "", PageIsTheReference},
     {"CacheFolderIsAFile",
      [](Scene& s) {
        QFile cache(s.Path("cache"));

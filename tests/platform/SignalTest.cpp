@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,8 @@
 #include <csignal>
 #include <string>
 #include <vector>
+
+#include "tests/platform/VirtualDisplay.h"
 
 extern char** environ;
 
@@ -103,19 +103,11 @@ TEST(Signals, EndTheProgramWhileItsOutputIsNotRead) {
 TEST(Signals, EndTheProgramWhileQtWaitsForTheDisplay) {
   QString name;
   int server = -1;
-  for (int number = 150; number < 200 && name.isEmpty(); ++number) {
+  for (int number = 150; number < 200 && server < 0; ++number) {
     const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
     if (QFile::exists(QString::fromStdString(path))) continue;
-    server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    if (::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::listen(server, 4) == 0) {
-      name = QStringLiteral(":%1").arg(number);
-    } else {
-      ::close(server);
-    }
+    server = testing::SilentServer(path);
+    if (server >= 0) name = QStringLiteral(":%1").arg(number);
   }
   ASSERT_FALSE(name.isEmpty()) << "no free display number";
   QTemporaryDir dir;
