@@ -36,19 +36,19 @@ class VirtualDisplay {
   VirtualDisplay() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) return;
-    for (int number = 90; number < 120 && name_.isEmpty(); ++number) {
-      const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-      if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-        continue;
-      }
-      server_.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("800x900x24")});
-      if (!server_.waitForStarted(5000)) return;
-      // Ready once its socket is there.
-      for (int i = 0; i < 100 && !QFile::exists(socket); ++i) QThread::msleep(50);
-      if (QFile::exists(socket)) name_ = QStringLiteral(":%1").arg(number);
+    // Xvfb picks a display number nobody uses and says it on standard output once it is
+    // ready: tests running side by side never share a server.
+    server_.start(xvfb,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("800x900x24")});
+    if (!server_.waitForStarted(5000)) return;
+    QByteArray number;
+    while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) {
+      number += server_.readAllStandardOutput();
     }
+    bool ok = false;
+    if (number.trimmed().toInt(&ok) >= 0 && ok) name_ = QStringLiteral(":") + number.trimmed();
   }
   ~VirtualDisplay() { End(); }
   VirtualDisplay(const VirtualDisplay&) = delete;
