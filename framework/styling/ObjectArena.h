@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -30,15 +29,14 @@ class ObjectArena {
     Blocks(const Blocks&) = delete;
     Blocks& operator=(const Blocks&) = delete;
 
+    // Offsets aligned within a block are aligned in memory: a block starts at new's
+    // alignment, which no type made here exceeds (Allocator refuses those at compile time).
     void* Allocate(std::size_t bytes, std::size_t alignment) {
       std::size_t at = (used_ + alignment - 1) / alignment * alignment;
       if (blocks_.empty() || at + bytes > capacity_) {
-        capacity_ = std::max(blockSize_, bytes + alignment);
+        capacity_ = std::max(blockSize_, bytes);
         blocks_.emplace_back(new std::byte[capacity_]);
-        used_ = 0;
         at = 0;
-        const auto address = reinterpret_cast<std::uintptr_t>(blocks_.back().get());
-        at = (alignment - address % alignment) % alignment;
       }
       used_ = at + bytes;
       return blocks_.back().get() + at;
@@ -53,6 +51,8 @@ class ObjectArena {
 
   template <class T>
   struct Allocator {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+                  "the arena aligns objects only as far as new aligns its blocks");
     using value_type = T;
     std::shared_ptr<Blocks> blocks;
 

@@ -52,11 +52,13 @@ void ViewHost::OnPropertyChanged(ui::Element& element, const ui::BindablePropert
 void ViewHost::OnChildrenChanged(ui::Element& element, const ui::ChildrenChangedArgs& change) {
   const auto it = views_.find(&element);
   if (it == views_.end() || !it->second->widget) return;
-  QWidget& widget = *it->second->widget;
+  // The view itself, not the iterator: making the child's view inserts into the map.
+  const View& view = *it->second;
+  QWidget& widget = *view.widget;
   if (change.change == ui::ChildrenChangedArgs::Change::Added) {
     if (FindHandler(change.child.Type()) == nullptr) return;
     QWidget* childWidget = CreateView(change.child, &widget);
-    it->second->handler->InsertChild(element, widget, change.index, change.child, *childWidget);
+    view.handler->InsertChild(element, widget, change.index, change.child, *childWidget);
     childWidget->show();
     return;
   }

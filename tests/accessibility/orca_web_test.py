@@ -56,8 +56,10 @@ def main(session):
     session.spoken_after(lambda: session.xdotool("windowfocus", window), "", settle=1.5, seconds=0)
 
     key = lambda name: (lambda: session.xdotool("key", name))  # noqa: E731
-    for keys, expected in [("h", "Welcome to Quillharbor heading level 1."),
-                           ("h", "A calm place to begin heading level 2."),
+    # Browse mode's keys to the next heading of a level (1, 2) and the next graphic (G): each
+    # finds its object wherever the reading position is.
+    for keys, expected in [("1", "Welcome to Quillharbor heading level 1."),
+                           ("2", "A calm place to begin heading level 2."),
                            ("g", "A lighthouse at the mouth of a quiet harbour image."),
                            ("Tab", "Tap to count push button.")]:
         said = session.spoken_after(key(keys), expected)

@@ -128,19 +128,26 @@ TEST(HostMapping, TheHostForgetsAnElementThatGoes) {
   EXPECT_TRUE(extraWidget.isNull());
 }
 
+// The host goes before the tree it shows (the application is kept by someone else): changes
+// to that tree afterwards reach no widget and no host, and the tree works on.
 TEST(HostMapping, AHostThatGoesFirstLeavesTheTreeUsable) {
-  auto stack = std::make_shared<ui::VerticalStack>();
+  std::shared_ptr<ui::Application> app;
+  ui::VerticalStack* shown = nullptr;
   {
     RunningApp running(AppearanceChoice::Light);
-    Stack(running);  // the tree is shown
-    auto page = std::make_shared<ui::ContentPage>();
-    page->SetContent(stack);
-    running.App().SetMainPage(page);  // replaces the shell; its widgets stay with the window
+    app = running.platform.Delegate()->GetApplication();
+    shown = &Stack(running);
+    ASSERT_NE(running.platform.Host()->WidgetFor(*shown), nullptr);  // followed by the host
   }
-  // The host and its subscriptions are gone; changes to the tree reach nobody.
-  stack->SetValue(ui::VerticalStack::Spacing, 4);
-  stack->Add(std::make_shared<ui::Label>());
-  EXPECT_EQ(stack->ChildCount(), 1u);
+  const std::size_t children = shown->ChildCount();
+  shown->SetValue(ui::VerticalStack::Spacing, 4);
+  auto added = std::make_shared<ui::Label>();
+  shown->Add(added);
+  EXPECT_EQ(shown->ChildCount(), children + 1);
+  EXPECT_TRUE(shown->Remove(*added));
+  EXPECT_EQ(shown->ChildCount(), children);
+  EXPECT_EQ(shown->Get(ui::VerticalStack::Spacing), 4);
+  app.reset();
 }
 
 }  // namespace
