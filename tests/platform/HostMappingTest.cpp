@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSet>
 
 #include "framework/elements/ContentPage.h"
+#include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/VerticalStack.h"
 #include "tests/platform/RunningApp.h"
@@ -126,6 +129,34 @@ TEST(HostMapping, TheHostForgetsAnElementThatGoes) {
   DrainDeletions();
   EXPECT_TRUE(widget.isNull());
   EXPECT_TRUE(extraWidget.isNull());
+}
+
+// An '&' in a caption is a character, measured as it is drawn: "Save & close" is not cut.
+TEST(HostMapping, AnAmpersandInACaptionIsMeasuredAsDrawn) {
+  RunningApp running(AppearanceChoice::Light);
+  QPushButton& button = running.ButtonWidget();
+  running.Page().CounterButton().SetText("Save & close");
+  EXPECT_GE(button.sizeHint().width(),
+            QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("Save & close")));
+  EXPECT_EQ(RunningApp::AccessibleName(button), QStringLiteral("Save & close"));
+}
+
+// A picture whose source is cleared shows nothing, as on the web.
+TEST(HostMapping, AClearedPictureSourceShowsNothing) {
+  RunningApp running(AppearanceChoice::Light);
+  QWidget& picture = running.WidgetOf(running.Picture());
+  const auto colours = [&picture] {
+    const QImage image = picture.grab().toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3) {
+      for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
+    }
+    return seen.size();
+  };
+  ASSERT_GT(colours(), 1);  // the lighthouse
+  running.Picture().SetValue(ui::Image::Source, std::shared_ptr<ui::ImageSource>());
+  RunningApp::Settle();
+  EXPECT_EQ(colours(), 1);  // the page's background only
 }
 
 // The host goes before the tree it shows (the application is kept by someone else): changes
