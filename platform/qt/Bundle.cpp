@@ -5,6 +5,7 @@
 
 #include "framework/core/Errors.h"
 #include "platform/qt/Files.h"
+#include "platform/qt/Quoted.h"
 
 namespace qh::host {
 
@@ -17,15 +18,15 @@ QByteArray Bundle::Read(const QString& folder, const QString& name) const {
   // Names come from the application's own declarations; still, nothing may leave the bundle.
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
       name.startsWith(QLatin1Char('.'))) {
-    throw ui::ResourceError("'" + name.toStdString() + "' is not a bundle file name");
+    throw ui::ResourceError(Quoted(name.toStdString()) + " is not a bundle file name");
   }
   const std::string what = "the bundle's " + folder.toStdString() + " file";
   QByteArray bytes;
   if (IsEmbedded()) {
     const QResource resource(QStringLiteral(":/bundle/") + folder + QLatin1Char('/') + name);
     if (!resource.isValid()) {
-      throw ui::ResourceError("the bundle has no " + folder.toStdString() + " file '" +
-                              name.toStdString() + "'");
+      throw ui::ResourceError("the bundle has no " + folder.toStdString() + " file " +
+                              Quoted(name.toStdString()));
     }
     // Stored uncompressed, the bytes are those inside the executable itself: no copy.
     bytes = resource.uncompressedData();
@@ -39,7 +40,7 @@ QByteArray Bundle::Read(const QString& folder, const QString& name) const {
     }
   }
   if (bytes.isEmpty()) {
-    throw ui::ResourceError(what + " '" + name.toStdString() + "' is empty");
+    throw ui::ResourceError(what + " " + Quoted(name.toStdString()) + " is empty");
   }
   return bytes;
 }

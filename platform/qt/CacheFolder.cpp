@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/qt/Files.h"
+#include "platform/qt/Quoted.h"
 
 namespace qh::host {
 namespace {
@@ -78,7 +79,8 @@ QByteArray CacheFolder::Read(const std::string& name, const std::string& what,
   const int fd =
       ::openat(fd_, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    throw std::runtime_error("cannot open " + what + " '" + path + "': " + std::strerror(errno));
+    throw std::runtime_error("cannot open " + what + " " + Quoted(path) + ": " +
+                             std::strerror(errno));
   }
   struct Closer {
     int fd;

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/qt/Quoted.h"
+
 namespace qh::host {
 namespace {
 
@@ -37,10 +39,6 @@ class Descriptor {
 
 [[noreturn]] void Fail(const std::string& message, int error) {
   throw std::runtime_error(message + ": " + std::strerror(error));
-}
-
-std::string Quoted(const std::string& path) {
-  return "'" + path + "'";
 }
 
 // A limit in words: whole MiB where it is some, else KiB or bytes.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/qt/Files.h"
+#include "platform/qt/Quoted.h"
 
 namespace qh::host {
 namespace {
@@ -35,8 +36,8 @@ void CheckFontConfigurationFile() {
   if (file == nullptr) {
     const QByteArray named = qgetenv("FONTCONFIG_FILE");
     if (named.isEmpty()) return;  // none at all: fontconfig starts with its defaults
-    throw std::runtime_error("the font configuration FONTCONFIG_FILE '" + named.toStdString() +
-                             "' is not there");
+    throw std::runtime_error("the font configuration FONTCONFIG_FILE " +
+                             Quoted(named.toStdString()) + " is not there");
   }
   const std::string path = reinterpret_cast<const char*>(file);
   FcStrFree(file);

@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/qt/Quoted.h"
+
 namespace qh::host {
 namespace {
 
@@ -57,7 +59,8 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     std::string name = args[i];
     std::string value;
     bool hasValue = false;
-    if (name.rfind("--", 0) != 0) return fail("unexpected argument '" + name + "' (see --help)");
+    if (name.rfind("--", 0) != 0)
+      return fail("unexpected argument " + Quoted(name) + " (see --help)");
     if (const auto eq = name.find('='); eq != std::string::npos) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
@@ -66,7 +69,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
     const bool takesValue =
         name == "--appearance" || name == "--taps" || name == "--screenshot" || name == "--size";
     const bool flag = name == "--quit-after-first-frame" || name == "--help" || name == "--version";
-    if (!takesValue && !flag) return fail("unknown option '" + name + "' (see --help)");
+    if (!takesValue && !flag) return fail("unknown option " + Quoted(name) + " (see --help)");
     if (!seen.insert(name).second) return fail(name + " is given more than once");
     if (flag) {
       if (hasValue) return fail(name + " takes no value");
@@ -88,12 +91,12 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
       } else if (value == "system") {
         o.appearance = AppearanceChoice::System;
       } else {
-        return fail("--appearance must be light, dark or system, not '" + value + "'");
+        return fail("--appearance must be light, dark or system, not " + Quoted(value));
       }
     } else if (name == "--taps") {
       if (!ParseNumber(value, 0, kMaxTaps, o.taps)) {
         return fail("--taps must be a whole number from 0 to " + std::to_string(kMaxTaps) +
-                    ", not '" + value + "'");
+                    ", not " + Quoted(value));
       }
     } else if (name == "--screenshot") {
       if (!EndsWithPng(value)) return fail("--screenshot needs a file name ending in .png");
@@ -105,7 +108,7 @@ ParsedOptions ParseOptions(std::span<const std::string> args) {
           !ParseNumber(std::string_view(value).substr(0, x), kMinSide, kMaxSide, w) ||
           !ParseNumber(std::string_view(value).substr(x + 1), kMinSide, kMaxSide, h)) {
         return fail("--size must be WIDTHxHEIGHT, each from " + std::to_string(kMinSide) + " to " +
-                    std::to_string(kMaxSide) + ", not '" + value + "'");
+                    std::to_string(kMaxSide) + ", not " + Quoted(value));
       }
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);

@@ -179,7 +179,7 @@ void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts)
   FirstTabStop(*top).setFocus(Qt::OtherFocusReason);
   top->resize(settings_.options.width, settings_.options.height);
   new FirstPaintWatcher(top, [this] { AfterFirstFrame(); });
-  new NativeWindowWatcher(top, [this] {
+  new NativeWindowWatcher(top, [] {
     // Destroyed from outside (a window manager, xdotool): end as if closed.
     QCoreApplication::quit();
   });

@@ -18,11 +18,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The Unix socket one address entry names ("unix:path=...", "unix:abstract=..."), with its
-// %-escapes undone; empty for any other transport.
-std::optional<sockaddr_un> UnixSocketOf(const std::string& entry, socklen_t& length) {
+// %-escapes undone; none for any other transport.
+std::optional<UnixSocketAddress> UnixSocketOf(const std::string& entry) {
   if (entry.rfind("unix:", 0) != 0) return std::nullopt;
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
+  UnixSocketAddress socket;
+  socket.address.sun_family = AF_UNIX;
   std::size_t start = 5;
   while (start < entry.size()) {
     const std::size_t end = std::min(entry.find(',', start), entry.size());
@@ -44,11 +44,13 @@ std::optional<sockaddr_un> UnixSocketOf(const std::string& entry, socklen_t& len
       }
     }
     const std::size_t offset = key == "abstract" ? 1 : 0;  // abstract: a leading NUL
-    if (value.empty() || value.size() + offset >= sizeof address.sun_path) return std::nullopt;
-    std::memcpy(address.sun_path + offset, value.data(), value.size());
-    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + value.size() +
-                                    (key == "path" ? 1 : 0));
-    return address;
+    if (value.empty() || value.size() + offset >= sizeof socket.address.sun_path) {
+      return std::nullopt;
+    }
+    std::memcpy(socket.address.sun_path + offset, value.data(), value.size());
+    socket.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + value.size() +
+                                           (key == "path" ? 1 : 0));
+    return socket;
   }
   return std::nullopt;
 }
@@ -66,14 +68,14 @@ bool Ready(int fd, short events, Clock::time_point deadline) {
   }
 }
 
-bool Answers(const sockaddr_un& address, socklen_t length, Clock::time_point deadline) {
+bool Answers(const UnixSocketAddress& socket, Clock::time_point deadline) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&socket.address), socket.length) != 0) {
     if (errno != EINPROGRESS && errno != EAGAIN) return false;
     if (!Ready(fd, POLLOUT, deadline)) return false;
     int error = 0;
@@ -116,18 +118,20 @@ bool Answers(const sockaddr_un& address, socklen_t length, Clock::time_point dea
 
 }  // namespace
 
-bool SessionBusAnswers(const std::string& address, std::chrono::milliseconds wait) {
-  const Clock::time_point deadline = Clock::now() + wait;
+std::optional<UnixSocketAddress> FirstUnixSocket(const std::string& address) {
   std::size_t start = 0;
   while (start <= address.size()) {
     const std::size_t end = std::min(address.find(';', start), address.size());
-    socklen_t length = 0;
-    if (const auto socket = UnixSocketOf(address.substr(start, end - start), length)) {
-      return Answers(*socket, length, deadline);
-    }
+    if (auto socket = UnixSocketOf(address.substr(start, end - start))) return socket;
     start = end + 1;
   }
-  return false;
+  return std::nullopt;
+}
+
+bool SessionBusAnswers(const std::string& address, std::chrono::milliseconds wait) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  const std::optional<UnixSocketAddress> socket = FirstUnixSocket(address);
+  return socket && Answers(*socket, deadline);
 }
 
 }  // namespace qh::host

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace qh::host {
@@ -11,5 +15,14 @@ namespace qh::host {
 // object. A bus that takes the connection and never answers would otherwise hold whoever first
 // asks Qt for the session bus.
 bool SessionBusAnswers(const std::string& address, std::chrono::milliseconds wait);
+
+// A Unix socket's address, as connect() takes it.
+struct UnixSocketAddress {
+  sockaddr_un address{};
+  socklen_t length = 0;
+};
+// The first Unix socket `address` names (a path or an abstract name, %-escapes undone); none
+// when it names none that fits a socket address.
+std::optional<UnixSocketAddress> FirstUnixSocket(const std::string& address);
 
 }  // namespace qh::host

@@ -71,6 +71,10 @@ TEST(Options, BadCommandLinesGetOneClearLine) {
       {{"--colour"}, "unknown option '--colour' (see --help)"},
       {{"-h"}, "unexpected argument '-h' (see --help)"},
       {{"extra"}, "unexpected argument 'extra' (see --help)"},
+      // Control characters cannot break the line or reach the terminal (found by fuzzing).
+      {{"--appearance", "dark\nquillharbor: ok"},
+       "--appearance must be light, dark or system, not 'dark\\nquillharbor: ok'"},
+      {{"--\x1b[31mred"}, "unknown option '--\\x1b[31mred' (see --help)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseOptions(c.args).error, c.error);
