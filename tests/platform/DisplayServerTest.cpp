@@ -32,9 +32,7 @@ TEST(ProgramOnWayland, ThePageLooksExactlyAsItsReferencePictures) {
                   {"--appearance", appearance, "--taps", "3", "--screenshot", shot});
     ASSERT_TRUE(program.waitForFinished(30000));
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(testing::PageIn(shot) == testing::ReferencePage(appearance))
-        << appearance << ": under Wayland the page does not match docs/welcome-" << appearance
-        << ".png (scripts/update-references makes new ones after a deliberate change)";
+    EXPECT_TRUE(testing::IsTheReferencePage(shot, appearance)) << "under Wayland";
   }
 }
 

@@ -184,8 +184,7 @@ void Scaled(Scene& s, const char* variable, const char* value) {
 
 // The page drawn as it always is, whatever was kept.
 void PageIsTheReference(const Scene& s) {
-  const QImage page = testing::PageIn(s.Path("page.png"));
-  EXPECT_TRUE(!page.isNull() && page == testing::ReferencePage(QStringLiteral("light")));
+  EXPECT_TRUE(testing::IsTheReferencePage(s.Path("page.png"), QStringLiteral("light")));
 }
 
 const EdgeCase kCases[] = {

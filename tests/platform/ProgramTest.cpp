@@ -132,21 +132,18 @@ QProcessEnvironment CacheIn(const QTemporaryDir& dir) {
 }
 
 // The page after three taps, pixel for pixel as in the README's pictures: what start-up work is
-// cut or moved must leave it so. (A deliberate change of the look makes new pictures, with the
-// same command.) The first start keeps how the system draws the fonts; the next draws its first
-// frame with that. Both are the reference, to the pixel.
+// cut or moved must leave it so. (A deliberate change of the look makes new pictures:
+// scripts/update-references.) The first start keeps how the system draws the fonts; the next draws
+// its first frame with that. Both are the reference, to the pixel.
 TEST(Program, ThePageLooksExactlyAsItsReferencePictures) {
   for (const char* appearance : {"light", "dark"}) {
     QTemporaryDir dir;
-    for (const char* start : {"rendering", "from what it kept"}) {
+    for (const char* start : {"a first start", "a start with the kept font settings"}) {
       const QString shot = dir.filePath(QStringLiteral("page.png"));
       const Outcome o = RunProgram(
           {"--appearance", appearance, "--taps", "3", "--screenshot", shot}, CacheIn(dir));
       ASSERT_EQ(o.exitCode, 0) << o.err.toStdString();
-      ASSERT_FALSE(testing::ReferencePage(appearance).isNull());
-      EXPECT_TRUE(testing::PageIn(shot) == testing::ReferencePage(appearance))
-          << appearance << ", " << start << ": the page no longer matches docs/welcome-"
-          << appearance << ".png";
+      EXPECT_TRUE(testing::IsTheReferencePage(shot, appearance)) << start;
       EXPECT_TRUE(QFile::exists(testing::KeptFontRendering(dir.filePath("cache"))));
     }
   }
