@@ -18,17 +18,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 
-from session import Session, wait_for  # noqa: E402
+from session import check, run, wait_for  # noqa: E402
 
 SITE, SERVER = sys.argv[1], sys.argv[2]
-results = []
-
-
-def check(name, ok, detail=""):
-    results.append(ok)
-    print(("ok    " if ok else "FAIL  ") + name + ("" if ok or not detail else f": {detail}"))
-
-
 def find_button():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name.lower().startswith("chromium"):
@@ -92,15 +84,4 @@ def main(session):
 
 
 if __name__ == "__main__":
-    session = None
-    try:
-        session = Session(500, 900)
-        main(session)
-    except Exception as error:  # a broken run is a failed check, reported as such
-        check("the run completes", False, repr(error))
-    finally:
-        if session:
-            session.close()
-    failed = results.count(False)
-    print(f"orca-web: {len(results) - failed} passed, {failed} failed")
-    sys.exit(1 if failed or not results else 0)
+    run("orca-web", main, 500, 900)

@@ -14,20 +14,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 
-from session import Session, wait_for  # noqa: E402
+from session import check, run, wait_for  # noqa: E402
 
 PROGRAM = sys.argv[1]
 HEADING = "Welcome to Quillharbor"
 SUBHEADING = "A calm place to begin"
 PICTURE = "A lighthouse at the mouth of a quiet harbour"
-results = []
-
-
-def check(name, ok, detail=""):
-    results.append(ok)
-    print(("ok    " if ok else "FAIL  ") + name + ("" if ok or not detail else f": {detail}"))
-
-
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -187,15 +179,4 @@ def main(session):
 
 
 if __name__ == "__main__":
-    session = None
-    try:
-        session = Session(600, 900)
-        main(session)
-    except Exception as error:  # a broken run is a failed check, reported as such
-        check("the run completes", False, repr(error))
-    finally:
-        if session:
-            session.close()
-    failed = results.count(False)
-    print(f"screen-reader: {len(results) - failed} passed, {failed} failed")
-    sys.exit(1 if failed or not results else 0)
+    run("screen-reader", main)

@@ -9,6 +9,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -133,3 +134,29 @@ class Session:
             except subprocess.TimeoutExpired:
                 process.kill()
         shutil.rmtree(self.home, ignore_errors=True)
+
+
+results = []
+
+
+def check(name, ok, detail=""):
+    """One line per check: ok, or FAIL with what was seen."""
+    results.append(ok)
+    print(("ok    " if ok else "FAIL  ") + name + ("" if ok or not detail else f": {detail}"))
+
+
+def run(label, main, width=600, height=900):
+    """Runs main(session) in a new session, a broken run counting as a failed check; prints
+    "LABEL: N passed, N failed" and exits 1 on any failure (or when nothing was checked)."""
+    session = None
+    try:
+        session = Session(width, height)
+        main(session)
+    except Exception as error:  # a broken run is a failed check, reported as such
+        check("the run completes", False, repr(error))
+    finally:
+        if session:
+            session.close()
+    failed = results.count(False)
+    print(f"{label}: {len(results) - failed} passed, {failed} failed")
+    sys.exit(1 if failed or not results else 0)
