@@ -7,6 +7,8 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QLabel>
+#include <QPointer>
+#include <utility>
 
 #include "framework/elements/Accessibility.h"
 #include "platform/qt/handlers/ThemedButton.h"
@@ -79,6 +81,13 @@ QAccessibleInterface* Roles(const QString&, QObject* object) {
   return nullptr;
 }
 
+// The widget whose new name was told last, and that name, until the next announcement.
+struct JustNamed {
+  QPointer<QWidget> widget;
+  QString name;
+};
+JustNamed gJustNamed;
+
 // Sends an AT-SPI object event on the connection Qt's own AT-SPI bridge made to the
 // accessibility bus: sent on it, the event comes from this application, as a reader expects.
 void SendObjectEvent(const QString& path, const QString& member, const QString& detail, int detail1,
@@ -101,10 +110,12 @@ void AnnounceToAssistiveTechnology(const QString& text) {
   if (!QAccessible::isActive()) return;
   // A reader speaks the new name of the object it has in focus (Orca does in every version),
   // and readers that handle announcements (Orca 45.2 and later) speak those too: when the
-  // focused object has just been named by this text, an announcement would say it twice.
-  if (QWidget* focus = QApplication::focusWidget(); focus && focus->isActiveWindow()) {
-    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(focus);
-    if (focused && focused->text(QAccessible::Name) == text) return;
+  // focused object has just been named by this very text, an announcement would say it twice.
+  // Only just: the same text announced again, with no new name, is announced.
+  const JustNamed named = std::exchange(gJustNamed, {});
+  if (QWidget* focus = QApplication::focusWidget();
+      focus && focus->isActiveWindow() && named.widget == focus && named.name == text) {
+    return;
   }
   constexpr int kPolite = 1;  // spoken when the reader is done with what it is saying
   SendObjectEvent(QStringLiteral("/org/a11y/atspi/accessible/root"), QStringLiteral("Announcement"),
@@ -115,6 +126,7 @@ void TellNameChanged(QWidget& widget) {
   if (!QAccessible::isActive()) return;
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
   if (accessible == nullptr) return;
+  gJustNamed = {&widget, accessible->text(QAccessible::Name)};
   // The path Qt's bridge gives the object, so that the event is about the object a reader
   // already knows.
   SendObjectEvent(QStringLiteral("/org/a11y/atspi/accessible/") +

@@ -19,7 +19,8 @@ void MarkHeadingLevel(const ui::BindableObject& element, QWidget& widget);
 
 // Hands `text` to screen readers as an AT-SPI announcement (object:announcement) from the
 // application, when accessibility is active, unless the focused object has just been named by
-// that text: a reader speaks the focus's new name itself.
+// that text (TellNameChanged, since the last announcement): a reader speaks the focus's new name
+// itself.
 void AnnounceToAssistiveTechnology(const QString& text);
 
 // Tells assistive technology that the widget's accessible name changed, with the new name as
