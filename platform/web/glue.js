@@ -16,9 +16,19 @@ Module['qhShowFailure'] = function (message) {
 // The live region speaks each new text, then is emptied: left there, the count would be read a
 // second time, as page content after the button, by anyone reading the page line by line.
 var qhAnnouncerTimer = 0;
+// The same text again is a change too: the region is emptied first, and given the text on the
+// next frame, since a region set to what it already holds says nothing.
 Module['qhAnnounce'] = function (text) {
   var region = document.getElementById('announcer');
   clearTimeout(qhAnnouncerTimer);
-  region.textContent = text;
-  qhAnnouncerTimer = setTimeout(function () { region.textContent = ''; }, 1500);
+  var speak = function () {
+    region.textContent = text;
+    qhAnnouncerTimer = setTimeout(function () { region.textContent = ''; }, 1500);
+  };
+  if (region.textContent === text) {
+    region.textContent = '';
+    qhAnnouncerTimer = setTimeout(speak, 50);
+  } else {
+    speak();
+  }
 };

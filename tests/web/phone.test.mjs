@@ -181,6 +181,25 @@ test('after one visit, the page loads with the network off', async () => {
   await context.close();
 });
 
+test('the same text announced twice reaches the live region twice', async () => {
+  const {context, page, errors} = await open('light');
+  const spoken = await page.evaluate(async () => {
+    const region = document.querySelector('#announcer');
+    const heard = [];
+    new MutationObserver(() => { if (region.textContent) heard.push(region.textContent); })
+      .observe(region, {childList: true, characterData: true, subtree: true});
+    const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+    Module.qhAnnounce('Counted again');  // as two taps a moment apart would
+    await pause(200);
+    Module.qhAnnounce('Counted again');
+    await pause(300);
+    return heard;
+  });
+  assert.deepEqual(spoken, ['Counted again', 'Counted again']);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('while the module loads, a screen reader finds no placeholder to start reading', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
