@@ -27,8 +27,7 @@ def find_button():
 
 def main(session):
     session.start_orca()
-    env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    session.start([PROGRAM, "--appearance", "light", "--size", "390x700"], env=env)
+    session.start_program(PROGRAM)
     button = wait_for(find_button, 20)
     check("the program's button is on the accessibility bus", button is not None)
     if button is None:

@@ -69,8 +69,7 @@ def contrast(a, b):
 
 def main(session):
     display = session.display
-    env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    session.start([PROGRAM, "--appearance", "light", "--size", "390x700"], env=env)
+    session.start_program(PROGRAM)
 
     app = wait_for(find_app, 20)
     check("the program appears on the accessibility bus as 'quillharbor'", app is not None)
@@ -139,13 +138,13 @@ def main(session):
     # stands out from the fill next to it.
     extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x0, y0, w, h = extents.x, extents.y, extents.width, extents.height
-    window = subprocess.run(["xdotool", "search", "--name", "^Quillharbor$"], env=env,
+    window = subprocess.run(["xdotool", "search", "--name", "^Quillharbor$"], env=session.env,
                             capture_output=True, text=True).stdout.split()
     if window:
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=session.env)
     wait_for(lambda: False, 0.3)
     width, _, before = screenshot(display)
-    subprocess.run(["xdotool", "key", "Tab"], env=env, check=True)
+    session.xdotool("key", "Tab")
     focused = wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 5)
     check("the first Tab goes to the button", focused)
     wait_for(lambda: False, 0.3)
@@ -167,7 +166,7 @@ def main(session):
         check("the focus ring shows", False, "Tab changed no pixel of the button")
     announced.clear()
     renamed.clear()
-    subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+    session.xdotool("key", "Return")
     wait_for(lambda: renamed, 5)
     wait_for(lambda: False, 0.3)
     check("Return taps once", renamed == [("push button", "Pressed 3 times")], renamed)

@@ -93,6 +93,11 @@ class Session:
         self.processes.append(process)
         return process
 
+    def start_program(self, program):
+        """Starts quillharbor on this session's X server, its accessibility on."""
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        return self.start([program, "--appearance", "light", "--size", "390x700"], env=env)
+
     def start_orca(self):
         """Starts speech-dispatcher, then Orca, and waits until Orca has spoken its first line."""
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0"])
