@@ -5,13 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
 
 #include "platform/qt/Files.h"
-#include "platform/qt/Quoted.h"
 
 namespace qh::host {
 namespace {
@@ -74,19 +71,7 @@ CacheFolder::~CacheFolder() {
 
 QByteArray CacheFolder::Read(const std::string& name, const std::string& what,
                              std::int64_t limit) const {
-  const std::string path = path_ + "/" + name;
-  // Without O_NONBLOCK, opening a FIFO waits for a writer, however long that takes.
-  const int fd =
-      ::openat(fd_, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    throw std::runtime_error("cannot open " + what + " " + Quoted(path) + ": " +
-                             std::strerror(errno));
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  return ReadOpenedFile(fd, path, what, limit);
+  return ReadRegularFileIn(fd_, name, path_ + "/" + name, what, limit);
 }
 
 void CacheFolder::Write(const std::string& name, const QByteArray& bytes) const {

@@ -49,17 +49,9 @@ std::string SizeText(std::int64_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-}  // namespace
-
-QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer, however long that takes.
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
-  return ReadOpenedFile(file.Get(), path, what, limit);
-}
-
-QByteArray ReadOpenedFile(int fd, const std::string& path, const std::string& what,
-                          std::int64_t limit) {
+// The bytes of the regular file open as `fd`, at most `limit`; `path` names it in errors.
+QByteArray ReadOpened(int fd, const std::string& path, const std::string& what,
+                      std::int64_t limit) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
   if (!S_ISREG(info.st_mode)) {
@@ -89,6 +81,23 @@ QByteArray ReadOpenedFile(int fd, const std::string& path, const std::string& wh
   if (done > limit) throw std::runtime_error(tooLarge);
   bytes.resize(static_cast<qsizetype>(done));
   return bytes;
+}
+
+}  // namespace
+
+QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer, however long that takes.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
+  return ReadOpened(file.Get(), path, what, limit);
+}
+
+QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::string& path,
+                             const std::string& what, std::int64_t limit) {
+  Descriptor file(
+      ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
+  return ReadOpened(file.Get(), path, what, limit);
 }
 
 void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {

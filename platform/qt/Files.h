@@ -18,9 +18,10 @@ inline constexpr std::int64_t kMaxReadBytes = 16 * 1024 * 1024;
 QByteArray ReadRegularFile(const std::string& path, const std::string& what,
                            std::int64_t limit = kMaxReadBytes);
 
-// The same, from the file open as `fd` (which stays open); `path` names it in errors.
-QByteArray ReadOpenedFile(int fd, const std::string& path, const std::string& what,
-                          std::int64_t limit);
+// The same for `name` in the folder open as `folder`, never through a link (a link there is
+// refused); `path` names it in errors.
+QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::string& path,
+                             const std::string& what, std::int64_t limit);
 
 // Replaces the file at `path` with `bytes`, completely or not at all: they go to a new file
 // beside it, which is flushed to disk and then renamed over it. A link is followed; an existing
