@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "framework/elements/Accessibility.h"
+#include "framework/hosting/HostedTypes.h"
+#include "platform/qt/Conversions.h"
 #include "platform/qt/handlers/ThemedButton.h"
 
 namespace qh::host {
@@ -135,11 +137,11 @@ void TellNameChanged(QWidget& widget) {
                   accessible->text(QAccessible::Name));
 }
 
-void ApplyAccessibleTexts(const ui::BindableObject& element, QWidget& widget) {
-  const std::string& description = element.Get(ui::Accessibility::Description);
-  const std::string& hint = element.Get(ui::Accessibility::Hint);
-  widget.setAccessibleDescription(QString::fromStdString(description.empty() ? hint : description));
-  widget.setToolTip(QString::fromStdString(hint));
+void ApplyAccessibleTexts(const ui::Element& element, QWidget& widget) {
+  const ui::AccessibleTexts texts = ui::AccessibleTextsOf(element);
+  if (texts.name) widget.setAccessibleName(ToQString(*texts.name));
+  widget.setAccessibleDescription(ToQString(texts.description));
+  widget.setToolTip(ToQString(texts.hint));
 }
 
 void InstallAccessibleRoles() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "framework/core/BindableObject.h"
+#include "framework/elements/Element.h"
 
 // What assistive technology is told about the widgets of the host.
 namespace qh::host {
@@ -30,6 +31,6 @@ void TellNameChanged(QWidget& widget);
 
 // The element's accessible description (its description, else its hint) and its hint as the
 // tooltip.
-void ApplyAccessibleTexts(const ui::BindableObject& element, QWidget& widget);
+void ApplyAccessibleTexts(const ui::Element& element, QWidget& widget);
 
 }  // namespace qh::host

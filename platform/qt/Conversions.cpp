@@ -43,8 +43,8 @@ Qt::Alignment ToAlignment(ui::TextAlignment alignment) {
   return Qt::AlignLeft;
 }
 
-QString ToQString(const std::string& text) {
-  return QString::fromStdString(text);
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace qh::host

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QString>
+#include <string_view>
 
 #include "framework/core/BindableObject.h"
 #include "framework/core/Color.h"
@@ -24,6 +25,6 @@ QMargins ToMargins(const ui::Thickness& thickness);
 Qt::Alignment ToAlignment(const ui::Placement& placement);
 // Qt's horizontal alignment for text.
 Qt::Alignment ToAlignment(ui::TextAlignment alignment);
-QString ToQString(const std::string& text);
+QString ToQString(std::string_view text);
 
 }  // namespace qh::host

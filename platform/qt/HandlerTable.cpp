@@ -1,11 +1,5 @@
-#include "framework/elements/Button.h"
-#include "framework/elements/ContentPage.h"
-#include "framework/elements/Image.h"
-#include "framework/elements/Label.h"
-#include "framework/elements/ScrollView.h"
-#include "framework/elements/Shell.h"
-#include "framework/elements/VerticalStack.h"
-#include "framework/hosting/TypeTable.h"
+#include "platform/qt/HandlerTable.h"
+
 #include "platform/qt/handlers/ButtonHandler.h"
 #include "platform/qt/handlers/ContentPageHandler.h"
 #include "platform/qt/handlers/ImageHandler.h"
@@ -17,30 +11,30 @@
 namespace qh::host {
 namespace {
 
-const ShellHandler kShell;
-const ContentPageHandler kContentPage;
-const ScrollViewHandler kScrollView;
-const VerticalStackHandler kVerticalStack;
-const ImageHandler kImage;
-const LabelHandler kLabel;
-const ButtonHandler kButton;
-
-// clang-format off
-constexpr ui::TypeEntry<ViewHandler> kHandlers[] = {
-    {&ui::Shell::kType,         &kShell},
-    {&ui::ContentPage::kType,   &kContentPage},
-    {&ui::ScrollView::kType,    &kScrollView},
-    {&ui::VerticalStack::kType, &kVerticalStack},
-    {&ui::Image::kType,         &kImage},
-    {&ui::Label::kType,         &kLabel},
-    {&ui::Button::kType,        &kButton},
+// The names the framework's list of types asks of a platform.
+struct ViewHandlers {
+  using Base = ViewHandler;
+  static const ShellHandler kShell;
+  static const ContentPageHandler kContentPage;
+  static const ScrollViewHandler kScrollView;
+  static const VerticalStackHandler kVerticalStack;
+  static const ImageHandler kImage;
+  static const LabelHandler kLabel;
+  static const ButtonHandler kButton;
 };
-// clang-format on
+
+const ShellHandler ViewHandlers::kShell;
+const ContentPageHandler ViewHandlers::kContentPage;
+const ScrollViewHandler ViewHandlers::kScrollView;
+const VerticalStackHandler ViewHandlers::kVerticalStack;
+const ImageHandler ViewHandlers::kImage;
+const LabelHandler ViewHandlers::kLabel;
+const ButtonHandler ViewHandlers::kButton;
 
 }  // namespace
 
-const ViewHandler* FindHandler(const ui::TypeInfo& type) {
-  return ui::FindForType<ViewHandler>(kHandlers, type);
+std::span<const ui::HandlerRow<ViewHandler>> ViewHandlerRows() {
+  return ui::HandlerRows<ViewHandlers>;
 }
 
 }  // namespace qh::host

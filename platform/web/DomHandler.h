@@ -22,21 +22,32 @@ using PropertyMapping = ui::PropertyMapping<MapFunction>;
 // node, and says, property by property, what to do when one changes.
 class DomHandler {
  public:
+  using Host = DomHost;
+  using Node = emscripten::val;
+  using MapFunction = web::MapFunction;
+
   virtual ~DomHandler() = default;
   // Makes the element's node; the host adds the nodes of its children after.
   virtual emscripten::val Create(ui::Element& element, DomHost& host) const = 0;
   virtual std::span<const PropertyMapping> Mappings() const = 0;
-  // Puts a child's node at `index` among the node's children; containers override it. A
-  // child's node leaves by being removed from the document.
-  virtual void InsertChild(emscripten::val& /*node*/, std::size_t /*index*/,
+  // Puts a child's node at `index` among the node's children; containers override it.
+  virtual void InsertChild(ui::Element& /*element*/, emscripten::val& /*node*/,
+                           std::size_t /*index*/, ui::Element& /*child*/,
                            emscripten::val& /*childNode*/) const {}
   // The DOM events the node reports back ("click", "pointerenter", ...), and what each does
   // to the element.
   virtual std::span<const char* const> Events() const { return {}; }
   virtual void OnEvent(ui::Element& /*element*/, std::string_view /*type*/) const {}
-};
 
-// The handler for `type`, or for its nearest base type that has one; null when none has.
-const DomHandler* FindHandler(const ui::TypeInfo& type);
+  // What the host calls.
+  static void Apply(MapFunction map, ui::Element& element, emscripten::val& node, DomHost& host) {
+    map(element, node, host);
+  }
+  static emscripten::val None() { return emscripten::val::undefined(); }
+  // A removed child's node leaves the document.
+  static void Remove(emscripten::val& node) {
+    if (!node.isUndefined()) node.call<void>("remove");
+  }
+};
 
 }  // namespace qh::web

@@ -1,11 +1,5 @@
-#include "framework/elements/Button.h"
-#include "framework/elements/ContentPage.h"
-#include "framework/elements/Image.h"
-#include "framework/elements/Label.h"
-#include "framework/elements/ScrollView.h"
-#include "framework/elements/Shell.h"
-#include "framework/elements/VerticalStack.h"
-#include "framework/hosting/TypeTable.h"
+#include "platform/web/HandlerTable.h"
+
 #include "platform/web/handlers/ButtonHandler.h"
 #include "platform/web/handlers/ContentPageHandler.h"
 #include "platform/web/handlers/ImageHandler.h"
@@ -17,30 +11,30 @@
 namespace qh::web {
 namespace {
 
-const ShellHandler kShell;
-const ContentPageHandler kContentPage;
-const ScrollViewHandler kScrollView;
-const VerticalStackHandler kVerticalStack;
-const ImageHandler kImage;
-const LabelHandler kLabel;
-const ButtonHandler kButton;
-
-// clang-format off
-constexpr ui::TypeEntry<DomHandler> kHandlers[] = {
-    {&ui::Shell::kType,         &kShell},
-    {&ui::ContentPage::kType,   &kContentPage},
-    {&ui::ScrollView::kType,    &kScrollView},
-    {&ui::VerticalStack::kType, &kVerticalStack},
-    {&ui::Image::kType,         &kImage},
-    {&ui::Label::kType,         &kLabel},
-    {&ui::Button::kType,        &kButton},
+// The names the framework's list of types asks of a platform.
+struct DomHandlers {
+  using Base = DomHandler;
+  static const ShellHandler kShell;
+  static const ContentPageHandler kContentPage;
+  static const ScrollViewHandler kScrollView;
+  static const VerticalStackHandler kVerticalStack;
+  static const ImageHandler kImage;
+  static const LabelHandler kLabel;
+  static const ButtonHandler kButton;
 };
-// clang-format on
+
+const ShellHandler DomHandlers::kShell;
+const ContentPageHandler DomHandlers::kContentPage;
+const ScrollViewHandler DomHandlers::kScrollView;
+const VerticalStackHandler DomHandlers::kVerticalStack;
+const ImageHandler DomHandlers::kImage;
+const LabelHandler DomHandlers::kLabel;
+const ButtonHandler DomHandlers::kButton;
 
 }  // namespace
 
-const DomHandler* FindHandler(const ui::TypeInfo& type) {
-  return ui::FindForType<DomHandler>(kHandlers, type);
+std::span<const ui::HandlerRow<DomHandler>> DomHandlerRows() {
+  return ui::HandlerRows<DomHandlers>;
 }
 
 }  // namespace qh::web

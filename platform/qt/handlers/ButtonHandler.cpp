@@ -2,6 +2,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Button.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
@@ -60,6 +61,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::View::HorizontalPlacement,       &MapPlacement},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
 
 }  // namespace
 

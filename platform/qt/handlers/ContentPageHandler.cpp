@@ -4,6 +4,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/ContentPage.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
@@ -37,6 +38,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::ContentPage::kType);
 
 }  // namespace
 
@@ -49,8 +51,8 @@ QWidget* ContentPageHandler::Create(ui::Element&, ViewHost&, QWidget* parent) co
   return widget;
 }
 
-void ContentPageHandler::InsertChild(ui::Element&, QWidget& widget, std::size_t, ui::Element&,
-                                     QWidget& childWidget) const {
+void ContentPageHandler::PlaceChild(ui::Element&, QWidget& widget, std::size_t, ui::Element&,
+                                    QWidget& childWidget) const {
   widget.layout()->addWidget(&childWidget);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/core/Errors.h"
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/PictureRaster.h"
@@ -127,23 +128,17 @@ void MapHeight(ui::Element& element, QWidget& widget, ViewHost&) {
   }
 }
 
-// The picture is named by its description, which a screen reader then reads once: its own
-// description carries only a hint, if there is one.
-void MapDescription(ui::Element& element, QWidget& widget, ViewHost&) {
-  widget.setAccessibleName(ToQString(element.Get(ui::Accessibility::Description)));
-  widget.setAccessibleDescription(ToQString(element.Get(ui::Accessibility::Hint)));
-}
-
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::Image::Source,                &MapSource},
     {&ui::Image::Fit,                   &MapFit},
     {&ui::VisualElement::Height,        &MapHeight},
-    {&ui::Accessibility::Description,   &MapDescription},
-    {&ui::Accessibility::Hint,          &MapDescription},
+    {&ui::Accessibility::Description,   &MapAccessibleTexts},
+    {&ui::Accessibility::Hint,          &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,    &MapPlacement},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Image::kType);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Label.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
@@ -157,6 +158,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::View::HorizontalPlacement,       &MapPlacement},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Label::kType);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 
 #include "framework/elements/ScrollView.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
 
@@ -15,6 +16,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::View::HorizontalPlacement,  &MapPlacement},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::ScrollView::kType);
 
 }  // namespace
 
@@ -30,8 +32,8 @@ QWidget* ScrollViewHandler::Create(ui::Element&, ViewHost&, QWidget* parent) con
   return area;
 }
 
-void ScrollViewHandler::InsertChild(ui::Element&, QWidget& widget, std::size_t, ui::Element&,
-                                    QWidget& childWidget) const {
+void ScrollViewHandler::PlaceChild(ui::Element&, QWidget& widget, std::size_t, ui::Element&,
+                                   QWidget& childWidget) const {
   auto& area = static_cast<QScrollArea&>(widget);
   area.takeWidget();  // the content it replaces; the host deletes that one
   area.setWidget(&childWidget);

@@ -9,8 +9,8 @@ class ScrollViewHandler final : public ViewHandler {
  public:
   QWidget* Create(ui::Element& element, ViewHost& host, QWidget* parent) const override;
   std::span<const PropertyMapping> Mappings() const override;
-  void InsertChild(ui::Element& element, QWidget& widget, std::size_t index, ui::Element& child,
-                   QWidget& childWidget) const override;
+  void PlaceChild(ui::Element& element, QWidget& widget, std::size_t index, ui::Element& child,
+                  QWidget& childWidget) const override;
 };
 
 }  // namespace qh::host

@@ -5,6 +5,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Shell.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
@@ -63,6 +64,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Accessibility::Hint,           &MapAccessibleTexts},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Shell::kType);
 
 }  // namespace
 

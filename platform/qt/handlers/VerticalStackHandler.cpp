@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "framework/elements/VerticalStack.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/qt/handlers/CommonMappings.h"
@@ -30,6 +31,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::View::HorizontalPlacement,  &MapPlacement},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::VerticalStack::kType);
 
 }  // namespace
 
@@ -41,8 +43,8 @@ QWidget* VerticalStackHandler::Create(ui::Element&, ViewHost&, QWidget* parent) 
   return widget;
 }
 
-void VerticalStackHandler::InsertChild(ui::Element&, QWidget& widget, std::size_t index,
-                                       ui::Element& child, QWidget& childWidget) const {
+void VerticalStackHandler::PlaceChild(ui::Element&, QWidget& widget, std::size_t index,
+                                      ui::Element& child, QWidget& childWidget) const {
   LayoutOf(widget).insertWidget(static_cast<int>(index), &childWidget, 0,
                                 ToAlignment(child.Get(ui::View::HorizontalPlacement)));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Button.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/web/Css.h"
 #include "platform/web/DomHost.h"
 #include "platform/web/handlers/CommonMappings.h"
@@ -43,7 +44,7 @@ void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
 }
 
-void MapEnabled(ui::Element& element, val& node, DomHost&) {
+void MapDisabled(ui::Element& element, val& node, DomHost&) {
   node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
 }
 
@@ -59,12 +60,13 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Padding,                 &MapFrame},
     {&ui::VisualElement::MinimumWidth,     &MapMinimumSize},
     {&ui::VisualElement::MinimumHeight,    &MapMinimumSize},
-    {&ui::VisualElement::IsEnabled,        &MapEnabled},
+    {&ui::VisualElement::IsEnabled,        &MapDisabled},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,       &MapPlacement},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
 
 // A click comes from a touch, a mouse or the keyboard alike.
 constexpr const char* kEvents[] = {"click", "pointerenter", "pointerleave"};

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 
 #include "framework/elements/Element.h"
 
@@ -13,10 +14,15 @@ class DomHost;
 
 // The element's placement in the column that holds it.
 void MapPlacement(ui::Element& element, emscripten::val& node, DomHost& host);
-// Description and hint, as the accessible description and the tooltip.
+// What a reader is told, by the type's naming rule: a picture's name, the description and the
+// hint (also the tooltip).
 void MapAccessibleTexts(ui::Element& element, emscripten::val& node, DomHost& host);
+// The element's enabled state, for assistive technology; a button is disabled itself.
+void MapEnabled(ui::Element& element, emscripten::val& node, DomHost& host);
 
 void SetStyle(emscripten::val& node, const char* property, const std::string& value);
+// Sets `attribute` to `value`, or removes it when `value` is empty.
+void SetOrRemove(emscripten::val& node, const char* attribute, std::string_view value);
 emscripten::val CreateNode(const char* tag, const char* className);
 
 }  // namespace qh::web

@@ -2,6 +2,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/ContentPage.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/web/Css.h"
 #include "platform/web/handlers/CommonMappings.h"
 
@@ -35,8 +36,10 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Page::Title,                     &MapTitle},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
+    {&ui::VisualElement::IsEnabled,        &MapEnabled},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::ContentPage::kType);
 
 }  // namespace
 
@@ -44,7 +47,8 @@ val ContentPageHandler::Create(ui::Element&, DomHost&) const {
   return CreateNode("main", "page");
 }
 
-void ContentPageHandler::InsertChild(val& node, std::size_t, val& childNode) const {
+void ContentPageHandler::InsertChild(ui::Element&, val& node, std::size_t, ui::Element&,
+    val& childNode) const {
   node.call<void>("replaceChildren", childNode);
 }
 

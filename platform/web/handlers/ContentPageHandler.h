@@ -9,8 +9,8 @@ class ContentPageHandler final : public DomHandler {
  public:
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
   std::span<const PropertyMapping> Mappings() const override;
-  void InsertChild(emscripten::val& node, std::size_t index,
-                   emscripten::val& childNode) const override;
+  void InsertChild(ui::Element& element, emscripten::val& node, std::size_t index,
+                   ui::Element& child, emscripten::val& childNode) const override;
 };
 
 }  // namespace qh::web

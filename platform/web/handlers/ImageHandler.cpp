@@ -2,6 +2,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/web/Css.h"
 #include "platform/web/handlers/CommonMappings.h"
 
@@ -44,27 +45,17 @@ void MapHeight(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "height", height >= 0 ? Px(height) : std::string("auto"));
 }
 
-// The description is the picture's alternative text; a hint, if any, its description.
-void MapDescription(ui::Element& element, val& node, DomHost&) {
-  node.set("alt", element.Get(ui::Accessibility::Description));
-  const std::string& hint = element.Get(ui::Accessibility::Hint);
-  if (hint.empty()) {
-    node.call<void>("removeAttribute", std::string("title"));
-  } else {
-    node.set("title", hint);
-  }
-}
-
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::Image::Source,               &MapSource},
     {&ui::Image::Fit,                  &MapFit},
     {&ui::VisualElement::Height,       &MapHeight},
-    {&ui::Accessibility::Description,  &MapDescription},
-    {&ui::Accessibility::Hint,         &MapDescription},
+    {&ui::Accessibility::Description,  &MapAccessibleTexts},
+    {&ui::Accessibility::Hint,         &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,   &MapPlacement},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Image::kType);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Label.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/web/Css.h"
 #include "platform/web/handlers/CommonMappings.h"
 
@@ -55,8 +56,10 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,       &MapPlacement},
+    {&ui::VisualElement::IsEnabled,        &MapEnabled},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Label::kType);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/web/handlers/ScrollViewHandler.h"
 
 #include "framework/elements/ScrollView.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/web/handlers/CommonMappings.h"
 
 namespace qh::web {
@@ -11,8 +12,10 @@ using emscripten::val;
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::View::HorizontalPlacement,  &MapPlacement},
+    {&ui::VisualElement::IsEnabled,   &MapEnabled},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::ScrollView::kType);
 
 }  // namespace
 
@@ -20,7 +23,8 @@ val ScrollViewHandler::Create(ui::Element&, DomHost&) const {
   return CreateNode("div", "scroll");
 }
 
-void ScrollViewHandler::InsertChild(val& node, std::size_t, val& childNode) const {
+void ScrollViewHandler::InsertChild(ui::Element&, val& node, std::size_t, ui::Element&,
+    val& childNode) const {
   node.call<void>("replaceChildren", childNode);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/web/handlers/ShellHandler.h"
 
 #include "framework/elements/Shell.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/web/Css.h"
 #include "platform/web/DomHost.h"
 #include "platform/web/handlers/CommonMappings.h"
@@ -56,8 +57,11 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Shell::ChromeBackgroundColor,  &MapBarBackground},
     {&ui::Shell::TitleColor,             &MapTitleColor},
     {&ui::Shell::Title,                  &MapTitle},
+    {&ui::Accessibility::Description,    &MapAccessibleTexts},
+    {&ui::Accessibility::Hint,           &MapAccessibleTexts},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Shell::kType);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/web/handlers/VerticalStackHandler.h"
 
 #include "framework/elements/VerticalStack.h"
+#include "framework/hosting/HostedTypes.h"
 #include "platform/web/Css.h"
 #include "platform/web/handlers/CommonMappings.h"
 
@@ -22,8 +23,10 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::VerticalStack::Padding,     &MapPadding},
     {&ui::VerticalStack::Spacing,     &MapSpacing},
     {&ui::View::HorizontalPlacement,  &MapPlacement},
+    {&ui::VisualElement::IsEnabled,   &MapEnabled},
 };
 // clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::VerticalStack::kType);
 
 }  // namespace
 
@@ -31,7 +34,8 @@ val VerticalStackHandler::Create(ui::Element&, DomHost&) const {
   return CreateNode("div", "stack");
 }
 
-void VerticalStackHandler::InsertChild(val& node, std::size_t index, val& childNode) const {
+void VerticalStackHandler::InsertChild(ui::Element&, val& node, std::size_t index, ui::Element&,
+    val& childNode) const {
   node.call<void>("insertBefore", childNode, node["children"][index]);  // undefined: at the end
 }
 
