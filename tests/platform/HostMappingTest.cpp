@@ -12,6 +12,7 @@
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "tests/platform/RunningApp.h"
 
@@ -63,14 +64,16 @@ TEST(HostMapping, ChildrenAddedAndRemovedLaterReachTheWidgets) {
   auto* noteWidget = qobject_cast<QLabel*>(&running.WidgetOf(*note));
   ASSERT_NE(noteWidget, nullptr);
   EXPECT_EQ(noteWidget->text(), QStringLiteral("A note added later"));
-  EXPECT_EQ(LayoutOf(running, stack).indexOf(noteWidget), 4);  // after the four, before the stretch
+  // The last child, before the stretch.
+  const int last = static_cast<int>(stack.ChildCount()) - 1;
+  EXPECT_EQ(LayoutOf(running, stack).indexOf(noteWidget), last);
   EXPECT_EQ(running.platform.Host()->ViewCount(), viewsBefore + 1);
   // It is themed like every label: the implicit style reached it when it joined the tree.
   EXPECT_EQ(noteWidget->font().family(), QStringLiteral("Lato"));
 
   // Its placement reaches the layout when it changes.
   note->SetValue(ui::View::HorizontalPlacement, ui::Placement::End);
-  QLayoutItem* item = LayoutOf(running, stack).itemAt(4);
+  QLayoutItem* item = LayoutOf(running, stack).itemAt(last);
   EXPECT_EQ(item->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
   QPointer<QWidget> gone = noteWidget;
@@ -80,6 +83,16 @@ TEST(HostMapping, ChildrenAddedAndRemovedLaterReachTheWidgets) {
   DrainDeletions();
   EXPECT_TRUE(gone.isNull());
   EXPECT_EQ(running.platform.Host()->ViewCount(), viewsBefore);
+}
+
+TEST(HostMapping, AnElementTypeTheQtHostCannotShowIsRefusedByName) {
+  RunningApp running(AppearanceChoice::Light);
+  try {
+    Stack(running).Add(std::make_shared<ui::Switch>());
+    FAIL() << "a switch was added without a widget";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "the Qt host cannot show a Switch: no handler shows that type");
+  }
 }
 
 TEST(HostMapping, AReplacedContentReplacesItsWidget) {
