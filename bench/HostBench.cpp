@@ -8,7 +8,7 @@
 #include "bench/AllocationCounter.h"
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/program/QtPlatform.h"
 
 namespace qh::bench {
 namespace {

@@ -14,8 +14,8 @@
 #include "app/AppComposer.h"
 #include "bench/AllocationCounter.h"
 #include "bench/GeneratedPage.h"
-#include "platform/qt/FontRegistry.h"
-#include "platform/qt/ViewHost.h"
+#include "platform/qt/fonts/FontRegistry.h"
+#include "platform/qt/views/ViewHost.h"
 
 namespace qh::bench {
 namespace {

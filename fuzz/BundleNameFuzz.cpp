@@ -10,7 +10,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/qt/Bundle.h"
+#include "platform/qt/program/Bundle.h"
 
 namespace {
 // A bundle with one picture, "inside.svg", beside a file it must never give ("outside").

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/Options.h"
+#include "platform/qt/program/Options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args(1);

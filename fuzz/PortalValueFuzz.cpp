@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/qt/SystemAppearance.h"
+#include "platform/qt/appearance/SystemAppearance.h"
 
 namespace {
 // A value built from the bytes: the first says what it is, the rest is its content.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/qt/SessionBusProbe.h"
+#include "platform/qt/appearance/SessionBusProbe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string address(reinterpret_cast<const char*>(data), size);

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/CacheFolder.h"
-#include "platform/qt/Files.h"
+#include "platform/qt/program/CacheFolder.h"
+#include "platform/qt/program/Files.h"
 
 namespace qh::host {
 namespace {

@@ -11,8 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/qt/FontConfiguration.h"
-#include "platform/qt/FontRendering.h"
+#include "platform/qt/fonts/FontConfiguration.h"
+#include "platform/qt/fonts/FontRendering.h"
 #include "tests/platform/RunningApp.h"
 
 namespace qh::host {

@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
-#include "platform/qt/PictureRaster.h"
+#include "platform/qt/pictures/PictureRaster.h"
 
 namespace qh::host {
 namespace {

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "platform/qt/Options.h"
+#include "platform/qt/program/Options.h"
 #include "tests/platform/KeptFiles.h"
 
 namespace qh::host {

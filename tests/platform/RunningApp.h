@@ -11,7 +11,7 @@
 #include "framework/elements/TreeSearch.h"
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/program/QtPlatform.h"
 
 namespace qh::host::testing {
 

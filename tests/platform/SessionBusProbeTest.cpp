@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "platform/qt/SessionBusProbe.h"
+#include "platform/qt/appearance/SessionBusProbe.h"
 #include "tests/platform/VirtualDisplay.h"
 
 namespace qh::host {

@@ -8,7 +8,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/elements/Label.h"
-#include "platform/qt/Conversions.h"
+#include "platform/qt/views/Conversions.h"
 #include "resources/PaletteKeys.h"
 #include "resources/PaletteResources.h"
 #include "tests/platform/RunningApp.h"

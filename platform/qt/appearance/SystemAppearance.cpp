@@ -1,0 +1,96 @@
+#include "platform/qt/appearance/SystemAppearance.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/qt/appearance/SessionBusProbe.h"
+
+namespace qh::host {
+namespace {
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kGroup = QStringLiteral("org.freedesktop.appearance");
+const QString kKey = QStringLiteral("color-scheme");
+
+// Variants arrive wrapped once or twice in QDBusVariant.
+QVariant Unwrap(QVariant v) {
+  while (v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>()) {
+    v = v.value<QDBusVariant>().variant();
+  }
+  return v;
+}
+}  // namespace
+
+ui::Appearance SystemAppearance::FromPortalValue(const QVariant& value) {
+  bool ok = false;
+  const uint scheme = Unwrap(value).toUInt(&ok);
+  return ok && scheme == 1 ? ui::Appearance::Dark : ui::Appearance::Light;
+}
+
+namespace {
+// The session bus's address: named in the environment, or the socket at its usual place. Empty
+// without one: asking would make libdbus start a bus of its own.
+std::string SessionBusAddress() {
+  const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!named.isEmpty()) return named.toStdString();
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))) return {};
+  return "unix:path=" + QFile::encodeName(runtime + QStringLiteral("/bus")).toStdString();
+}
+
+constexpr std::chrono::milliseconds kWait{500};
+}  // namespace
+
+void SystemAppearance::Follow(Listener listener) {
+  listener_ = std::move(listener);
+  const std::string address = SessionBusAddress();
+  if (address.empty()) return;
+  auto promise = std::make_shared<QPromise<bool>>();
+  auto* watcher = new QFutureWatcher<bool>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    if (watcher->future().resultCount() > 0 && watcher->result()) AskAndWatch();
+  });
+  watcher->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, address] {
+    promise->addResult(SessionBusAnswers(address, kWait));
+    promise->finish();
+  });
+}
+
+void SystemAppearance::AskAndWatch() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return;
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
+  call << kGroup << kKey;
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, int(kWait.count())), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    w->deleteLater();
+    const QDBusMessage reply = w->reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
+    if (listener_) listener_(FromPortalValue(reply.arguments().first()));
+  });
+  bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+              SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
+}
+
+void SystemAppearance::OnSettingChanged(const QString& group, const QString& key,
+                                        const QDBusVariant& value) {
+  if (group == kGroup && key == kKey && listener_) listener_(FromPortalValue(value.variant()));
+}
+
+}  // namespace qh::host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+#include "framework/hosting/FontCollection.h"
+#include "platform/qt/program/Bundle.h"
+
+namespace qh::host {
+
+// The application's fonts, registered with Qt from the bundle and found by their aliases.
+class FontRegistry {
+ public:
+  // Throws ui::ResourceError when a font file is missing or is not a font.
+  void Register(const ui::FontCollection& fonts, const Bundle& bundle);
+  // Registers the same fonts again, after Qt's application fonts were all removed (a new
+  // fontconfig configuration does not hold them).
+  void RegisterAgain() { Register(ui::FontCollection(registered_), registeredFrom_); }
+
+  // The font for `alias` (or Qt's default font when the alias is unknown or empty) at
+  // `pixelSize`.
+  QFont Font(const std::string& alias, double pixelSize) const;
+  // The first registered font, for text the theme does not dress (window chrome).
+  QFont DefaultFont(double pixelSize) const { return Font(first_, pixelSize); }
+  // A digest of the registered fonts' files: what they draw changes only when it does.
+  const QByteArray& Digest() const { return digest_; }
+
+ private:
+  struct Face {
+    QString family;
+    int weight;
+  };
+  QHash<QString, Face> faces_;
+  std::string first_;
+  QByteArray digest_;
+  ui::FontCollection registered_;
+  Bundle registeredFrom_ = Bundle::Embedded();
+};
+
+}  // namespace qh::host

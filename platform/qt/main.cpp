@@ -1,5 +1,0 @@
-#include "platform/qt/Program.h"
-
-int main(int argc, char** argv) {
-  return qh::host::RunProgram(argc, argv);
-}

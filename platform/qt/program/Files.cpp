@@ -1,0 +1,188 @@
+#include "platform/qt/program/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/qt/program/Quoted.h"
+
+namespace qh::host {
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  // Closes now, reporting the error close gives (a delayed write error, on some file systems).
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void Fail(const std::string& message, int error) {
+  throw std::runtime_error(message + ": " + std::strerror(error));
+}
+
+// A limit in words: whole MiB where it is some, else KiB or bytes.
+std::string SizeText(std::int64_t bytes) {
+  constexpr std::int64_t kKiB = 1024, kMiB = 1024 * 1024;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  if (bytes >= kKiB && bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// The bytes of the regular file open as `fd`, at most `limit`; `path` names it in errors.
+QByteArray ReadOpened(int fd, const std::string& path, const std::string& what,
+                      std::int64_t limit) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
+  if (!S_ISREG(info.st_mode)) {
+    throw std::runtime_error(what + " " + Quoted(path) + " is not a regular file");
+  }
+  const std::string tooLarge = what + " " + Quoted(path) + " is larger than " + SizeText(limit);
+  if (info.st_size > limit) throw std::runtime_error(tooLarge);
+
+  QByteArray bytes;
+  bytes.resize(static_cast<qsizetype>(info.st_size));
+  std::int64_t done = 0;
+  for (;;) {
+    // Files can grow while they are read: room for one byte more than the limit tells.
+    if (done == bytes.size()) {
+      if (done > limit) throw std::runtime_error(tooLarge);
+      bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(limit + 1, 2 * done + 4096)));
+    }
+    const ssize_t got =
+        ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot read " + what + " " + Quoted(path), errno);
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  if (done > limit) throw std::runtime_error(tooLarge);
+  bytes.resize(static_cast<qsizetype>(done));
+  return bytes;
+}
+
+}  // namespace
+
+QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer, however long that takes.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
+  return ReadOpened(file.Get(), path, what, limit);
+}
+
+QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::string& path,
+                             const std::string& what, std::int64_t limit) {
+  Descriptor file(
+      ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
+  return ReadOpened(file.Get(), path, what, limit);
+}
+
+void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {
+  // A link is followed: the file it names is replaced, not the link.
+  std::string path = given;
+  struct stat info {};
+  if (::lstat(given.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    char* resolved = ::realpath(given.c_str(), nullptr);
+    if (resolved != nullptr) {
+      path = resolved;
+      std::free(resolved);
+    }
+  }
+  const std::string failure = "cannot write " + Quoted(path);
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    throw std::runtime_error(failure + ": it is not a regular file");
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0) Fail(failure, errno);
+  WriteAtomicallyIn(folder.Get(), name, path, bytes);
+}
+
+void WriteAtomicallyIn(int folder, const std::string& name, const std::string& path,
+                       const QByteArray& bytes) {
+  const std::string failure = "cannot write " + Quoted(path);
+  // A name of its own, made by the kernel with 0666 less the umask, as any new file is: the
+  // umask is not read, so no process-wide state changes, even for a moment.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+    char random[17];
+    std::snprintf(random, sizeof random, "%016llx",
+                  static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
+    temporary = std::string(kTemporaryPrefix) + random;
+    fd = ::openat(folder, temporary.c_str(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno != EEXIST) Fail(failure, errno);
+  }
+  if (fd < 0) Fail(failure, EEXIST);
+  Descriptor file(fd);
+  bool committed = false;
+  struct Cleanup {
+    int folder;
+    const std::string& name;
+    const bool& committed;
+    ~Cleanup() {
+      if (!committed) ::unlinkat(folder, name.c_str(), 0);
+    }
+  } cleanup{folder, temporary, committed};
+
+  const char* data = bytes.constData();
+  std::size_t left = static_cast<std::size_t>(bytes.size());
+  while (left > 0) {
+    const ssize_t wrote = ::write(file.Get(), data, left);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      Fail(failure, errno);
+    }
+    data += wrote;
+    left -= static_cast<std::size_t>(wrote);
+  }
+  if (::fsync(file.Get()) != 0) Fail(failure, errno);
+  if (file.Close() != 0) Fail(failure, errno);
+  if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) Fail(failure, errno);
+  committed = true;
+  // The rename itself reaches the disk with the folder; a failure here loses nothing.
+  ::fsync(folder);
+}
+
+std::string ProgramCacheFolder() {
+  // A relative path in either is invalid, as the base directory specification says: it would
+  // name a folder under wherever the program was started.
+  const auto absolute = [](const char* value) {
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+  };
+  std::string cache = absolute(std::getenv("XDG_CACHE_HOME"));
+  if (cache.empty()) {
+    const std::string home = absolute(std::getenv("HOME"));
+    if (home.empty()) return {};
+    cache = home + "/.cache";
+  }
+  return cache + "/quillharbor";
+}
+
+}  // namespace qh::host

@@ -1,0 +1,5 @@
+#include "platform/qt/program/Program.h"
+
+int main(int argc, char** argv) {
+  return qh::host::RunProgram(argc, argv);
+}

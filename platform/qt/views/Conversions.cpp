@@ -1,0 +1,50 @@
+#include "platform/qt/views/Conversions.h"
+
+#include <cmath>
+
+namespace qh::host {
+
+QColor ToQColor(const ui::Color& color) {
+  const std::uint32_t argb = color.ToArgb32();
+  const auto channel = [argb](int shift) { return static_cast<int>((argb >> shift) & 0xFFu); };
+  return QColor::fromRgb(channel(16), channel(8), channel(0), channel(24));
+}
+
+QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
+               QColor fallback) {
+  auto color = object.GetValue(property).As<ui::Color>();
+  return color ? ToQColor(*color) : fallback;
+}
+
+int Px(double length) {
+  return static_cast<int>(std::lround(length));
+}
+
+QMargins ToMargins(const ui::Thickness& t) {
+  return {Px(t.left), Px(t.top), Px(t.right), Px(t.bottom)};
+}
+
+Qt::Alignment ToAlignment(const ui::Placement& placement) {
+  if (placement == ui::Placement::Start) return Qt::AlignLeft;
+  if (placement == ui::Placement::Center) return Qt::AlignHCenter;
+  if (placement == ui::Placement::End) return Qt::AlignRight;
+  return {};
+}
+
+Qt::Alignment ToAlignment(ui::TextAlignment alignment) {
+  switch (alignment) {
+    case ui::TextAlignment::Center:
+      return Qt::AlignHCenter;
+    case ui::TextAlignment::End:
+      return Qt::AlignRight;
+    case ui::TextAlignment::Start:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace qh::host

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "framework/hosting/HostTree.h"
+#include "platform/qt/fonts/FontRegistry.h"
+#include "platform/qt/program/Bundle.h"
+#include "platform/qt/views/ViewHandler.h"
+
+namespace qh::host {
+
+// The widgets that show an element tree, kept in step with it by the framework's host
+// algorithm; Qt supplies only the widgets.
+class ViewHost final : public ui::HostTree<QPointer<QWidget>, ViewHandler> {
+ public:
+  ViewHost(const Bundle& bundle, const FontRegistry& fonts, FailureHandler onFailure);
+
+  // Makes the widget of `element` and of its children, and follows them. Throws
+  // std::logic_error when no handler shows the element's type.
+  QWidget* CreateView(ui::Element& element, QWidget* parent) { return Show(element, parent); }
+  QWidget* WidgetFor(const ui::Element& element) const { return NodeFor(element); }
+
+  const Bundle& GetBundle() const { return bundle_; }
+  const FontRegistry& Fonts() const { return fonts_; }
+
+ protected:
+  QPointer<QWidget> Make(const ViewHandler& handler, ui::Element& element,
+                         const QPointer<QWidget>& parent) override;
+  void Inserted(QPointer<QWidget>& childWidget) override;
+
+ private:
+  const Bundle& bundle_;
+  const FontRegistry& fonts_;
+};
+
+}  // namespace qh::host

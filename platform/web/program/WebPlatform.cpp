@@ -1,0 +1,83 @@
+#include "platform/web/program/WebPlatform.h"
+
+#include "framework/hosting/Window.h"
+#include "platform/web/views/Css.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+val Document() {
+  return val::global("document");
+}
+
+// The file the site serves for a bundled font: the same name, as WOFF2.
+std::string WebFontFile(const std::string& file) {
+  const std::size_t dot = file.rfind('.');
+  return (dot == std::string::npos ? file : file.substr(0, dot)) + ".woff2";
+}
+
+}  // namespace
+
+WebPlatform::~WebPlatform() {
+  if (delegate_) delegate_->Deliver(ui::LifecycleEvent::WillTerminate);
+}
+
+int WebPlatform::Run(std::span<const std::string>, const char*,
+                     std::shared_ptr<ui::ApplicationDelegate> delegate) {
+  delegate_ = std::move(delegate);
+  try {
+    delegate_->Launch();
+  } catch (const std::exception& e) {
+    Fail(e);
+    return 1;
+  }
+  return 0;
+}
+
+void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts) {
+  val query = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
+  window.GetApplication().SetAppearance(query["matches"].as<bool>() ? ui::Appearance::Dark
+                                                                    : ui::Appearance::Light);
+  // The bundled fonts, under their aliases; the first is the default (the bar's title).
+  std::string faces;
+  for (const auto& font : fonts.Fonts()) {
+    faces += "@font-face { font-family: \"" + font.alias + "\"; src: url(\"fonts/" +
+             WebFontFile(font.file) + "\") format(\"woff2\"); font-display: block; }\n";
+  }
+  if (!fonts.Fonts().empty()) {
+    faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts().front().alias) + "; }\n";
+  }
+  val style = Document().call<val>("createElement", std::string("style"));
+  style.set("textContent", faces);
+  Document()["head"].call<void>("appendChild", style);
+
+  host_ = std::make_unique<DomHost>([this](const std::exception& e) { Fail(e); });
+  val root = host_->CreateView(*window.RootPage());
+  val app = Document().call<val>("getElementById", std::string("app"));
+  app.call<void>("replaceChildren", root);
+  app.call<void>("removeAttribute", std::string("aria-busy"));
+  val::module_property("qhFollowColorScheme")();
+}
+
+void WebPlatform::Announce(std::string_view text) {
+  val::module_property("qhAnnounce")(std::string(text));
+}
+
+void WebPlatform::SetDark(bool dark) {
+  if (!delegate_ || !delegate_->GetApplication() || !host_) return;
+  host_->Guard([&] {
+    delegate_->GetApplication()->SetAppearance(dark ? ui::Appearance::Dark : ui::Appearance::Light);
+  });
+}
+
+void WebPlatform::Dispatch(int id, const std::string& type) {
+  if (host_) host_->Dispatch(id, type);
+}
+
+void WebPlatform::Fail(const std::exception& failure) {
+  val::module_property("qhShowFailure")(std::string(failure.what()));
+}
+
+}  // namespace qh::web

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/hosting/Platform.h"
+#include "platform/web/views/DomHost.h"
+
+namespace qh::web {
+
+// The framework's platform in a browser: the page's DOM as the window, the browser's event
+// loop as the main loop, the phone's light or dark preference as the appearance, web fonts,
+// and an aria-live region for the screen reader's notices.
+class WebPlatform final : public ui::Platform {
+ public:
+  WebPlatform() = default;
+  ~WebPlatform() override;
+
+  // The browser runs the loop: this launches the application and returns.
+  int Run(std::span<const std::string> args, const char* principalClass,
+          std::shared_ptr<ui::ApplicationDelegate> delegate) override;
+  void ShowWindow(ui::Window& window, const ui::FontCollection& fonts) override;
+  // Sets the text of the page's polite live region, which screen readers speak.
+  void Announce(std::string_view text) override;
+
+  // From the page: the colour-scheme preference changed; a DOM event on an element's node.
+  void SetDark(bool dark);
+  void Dispatch(int id, const std::string& type);
+
+ private:
+  // Shows `failure` on the page, in words, and logs it.
+  void Fail(const std::exception& failure);
+
+  std::shared_ptr<ui::ApplicationDelegate> delegate_;
+  std::unique_ptr<DomHost> host_;
+};
+
+}  // namespace qh::web

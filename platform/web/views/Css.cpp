@@ -1,0 +1,43 @@
+#include "platform/web/views/Css.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace qh::web {
+
+std::string CssColor(const ui::Color& color) {
+  const std::uint32_t argb = color.ToArgb32();
+  char text[48];
+  std::snprintf(text, sizeof text, "rgba(%u, %u, %u, %.3g)", (argb >> 16) & 0xFFu,
+                (argb >> 8) & 0xFFu, argb & 0xFFu, static_cast<double>((argb >> 24) & 0xFFu) / 255);
+  return text;
+}
+
+std::string CssColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
+                       const char* fallback) {
+  auto color = object.GetValue(property).As<ui::Color>();
+  return color ? CssColor(*color) : fallback;
+}
+
+std::string Px(double length) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%gpx", std::round(length * 100) / 100);
+  return text;
+}
+
+std::string FontFamily(const std::string& alias) {
+  return "\"" + alias + "\", sans-serif";
+}
+
+std::string Box(const ui::Thickness& t) {
+  return Px(t.top) + " " + Px(t.right) + " " + Px(t.bottom) + " " + Px(t.left);
+}
+
+const char* AlignSelf(const ui::Placement& placement) {
+  if (placement == ui::Placement::Start) return "flex-start";
+  if (placement == ui::Placement::Center) return "center";
+  if (placement == ui::Placement::End) return "flex-end";
+  return "stretch";
+}
+
+}  // namespace qh::web

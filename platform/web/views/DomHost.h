@@ -1,0 +1,43 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "framework/hosting/HostTree.h"
+#include "platform/web/views/DomHandler.h"
+
+namespace qh::web {
+
+// The DOM nodes that show an element tree, kept in step with it by the framework's host
+// algorithm; the web supplies only the nodes. Events from the page reach elements through ids,
+// never through pointers the page could outlive.
+class DomHost final : public ui::HostTree<emscripten::val, DomHandler> {
+ public:
+  explicit DomHost(FailureHandler onFailure);
+
+  // Makes the node of `element` and of its children, and follows them. Throws
+  // std::logic_error when no handler shows the element's type.
+  emscripten::val CreateView(ui::Element& element) { return Show(element, None()); }
+  // The id the page uses for `element`'s events (its node's data-element attribute), or 0.
+  int IdOf(const ui::Element& element) const;
+
+  // A DOM event of `type` on the node with `id`: its handler acts on the element, if the
+  // element still lives; a failure stops there and is reported.
+  void Dispatch(int id, const std::string& type);
+
+ protected:
+  emscripten::val Make(const DomHandler& handler, ui::Element& element,
+                       const emscripten::val& parent) override;
+  void Forgetting(ui::Element& element, emscripten::val& node) override;
+
+ private:
+  static emscripten::val None() { return DomHandler::None(); }
+
+  std::unordered_map<int, ui::Element*> byId_;
+  std::unordered_map<const ui::Element*, int> idOf_;
+  int nextId_ = 1;
+};
+
+}  // namespace qh::web

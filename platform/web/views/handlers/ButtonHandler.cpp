@@ -1,0 +1,102 @@
+#include "platform/web/views/handlers/ButtonHandler.h"
+
+#include "framework/elements/Accessibility.h"
+#include "framework/elements/Button.h"
+#include "framework/hosting/HostedTypes.h"
+#include "platform/web/views/Css.h"
+#include "platform/web/views/DomHost.h"
+#include "platform/web/views/handlers/CommonMappings.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+ui::Button& AsButton(ui::Element& element) {
+  return static_cast<ui::Button&>(element);
+}
+
+// The caption is the button's text, and so its accessible name.
+void MapCaption(ui::Element& element, val& node, DomHost&) {
+  node.set("textContent", AsButton(element).GetText());
+}
+
+void MapColours(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "color", CssColorOf(element, ui::Button::TextColor, "black"));
+  SetStyle(node, "background-color", CssColorOf(element, ui::VisualElement::BackgroundColor));
+}
+
+void MapFont(ui::Element& element, val& node, DomHost&) {
+  const ui::Button& button = AsButton(element);
+  SetStyle(node, "font-family", FontFamily(button.Get(ui::Button::FontFamily)));
+  SetStyle(node, "font-size", Px(button.Get(ui::Button::FontSize)));
+}
+
+void MapFrame(ui::Element& element, val& node, DomHost&) {
+  const ui::Button& button = AsButton(element);
+  SetStyle(node, "border", Px(button.Get(ui::Button::BorderWidth)) + " solid transparent");
+  SetStyle(node, "border-radius", Px(button.Get(ui::Button::CornerRadius)));
+  SetStyle(node, "padding", Box(button.Get(ui::Button::Padding)));
+}
+
+void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "min-width", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumWidth))));
+  SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
+}
+
+void MapDisabled(ui::Element& element, val& node, DomHost&) {
+  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
+}
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::Button::Text,                    &MapCaption},
+    {&ui::Button::TextColor,               &MapColours},
+    {&ui::VisualElement::BackgroundColor,  &MapColours},
+    {&ui::Button::FontFamily,              &MapFont},
+    {&ui::Button::FontSize,                &MapFont},
+    {&ui::Button::BorderWidth,             &MapFrame},
+    {&ui::Button::CornerRadius,            &MapFrame},
+    {&ui::Button::Padding,                 &MapFrame},
+    {&ui::VisualElement::MinimumWidth,     &MapMinimumSize},
+    {&ui::VisualElement::MinimumHeight,    &MapMinimumSize},
+    {&ui::VisualElement::IsEnabled,        &MapDisabled},
+    {&ui::Accessibility::Description,      &MapAccessibleTexts},
+    {&ui::Accessibility::Hint,             &MapAccessibleTexts},
+    {&ui::View::HorizontalPlacement,       &MapPlacement},
+};
+// clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
+
+// A click comes from a touch, a mouse or the keyboard alike.
+constexpr const char* kEvents[] = {"click", "pointerenter", "pointerleave"};
+
+}  // namespace
+
+val ButtonHandler::Create(ui::Element& element, DomHost&) const {
+  val node = CreateNode("button", "button");
+  node.set("type", std::string("button"));
+  node.set("id", AsButton(element).ElementId());
+  return node;
+}
+
+std::span<const PropertyMapping> ButtonHandler::Mappings() const {
+  return kMappings;
+}
+
+std::span<const char* const> ButtonHandler::Events() const {
+  return kEvents;
+}
+
+void ButtonHandler::OnEvent(ui::Element& element, std::string_view type) const {
+  ui::Button& button = AsButton(element);
+  if (type == "click") {
+    button.SendClicked();
+  } else if (type == "pointerenter") {
+    button.SetPointerOver(true);
+  } else if (type == "pointerleave") {
+    button.SetPointerOver(false);
+  }
+}
+
+}  // namespace qh::web

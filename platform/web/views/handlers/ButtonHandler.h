@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/web/views/DomHandler.h"
+
+namespace qh::web {
+
+// A native button, whose clicks and pointer flow back to the element.
+class ButtonHandler final : public DomHandler {
+ public:
+  emscripten::val Create(ui::Element& element, DomHost& host) const override;
+  std::span<const PropertyMapping> Mappings() const override;
+  std::span<const char* const> Events() const override;
+  void OnEvent(ui::Element& element, std::string_view type) const override;
+};
+
+}  // namespace qh::web

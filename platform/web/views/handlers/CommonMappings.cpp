@@ -1,0 +1,51 @@
+#include "platform/web/views/handlers/CommonMappings.h"
+
+#include "framework/elements/Accessibility.h"
+#include "framework/elements/View.h"
+#include "framework/hosting/HostedTypes.h"
+#include "platform/web/views/Css.h"
+
+namespace qh::web {
+
+using emscripten::val;
+
+void SetStyle(val& node, const char* property, const std::string& value) {
+  node["style"].call<void>("setProperty", std::string(property), value);
+}
+
+void SetOrRemove(val& node, const char* attribute, std::string_view value) {
+  if (value.empty()) {
+    node.call<void>("removeAttribute", std::string(attribute));
+  } else {
+    node.call<void>("setAttribute", std::string(attribute), std::string(value));
+  }
+}
+
+val CreateNode(const char* tag, const char* className) {
+  val node = val::global("document").call<val>("createElement", std::string(tag));
+  node.set("className", std::string(className));
+  return node;
+}
+
+void MapPlacement(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "align-self", AlignSelf(element.Get(ui::View::HorizontalPlacement)));
+}
+
+void MapEnabled(ui::Element& element, val& node, DomHost&) {
+  SetOrRemove(node, "aria-disabled", element.Get(ui::VisualElement::IsEnabled) ? "" : "true");
+}
+
+void MapAccessibleTexts(ui::Element& element, val& node, DomHost&) {
+  const ui::AccessibleTexts texts = ui::AccessibleTextsOf(element);
+  if (texts.name) {
+    // A picture's name is its alternative text; anything else names itself by what it shows.
+    SetOrRemove(node, node["tagName"].as<std::string>() == "IMG" ? "alt" : "aria-label",
+                *texts.name);
+  }
+  // The tooltip's text is already the description when nothing else is.
+  SetOrRemove(node, "aria-description",
+              texts.description != texts.hint ? texts.description : std::string_view());
+  SetOrRemove(node, "title", texts.hint);
+}
+
+}  // namespace qh::web

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/web/views/DomHandler.h"
+
+namespace qh::web {
+
+// A page: the document's main region, its background and padding around its content.
+class ContentPageHandler final : public DomHandler {
+ public:
+  emscripten::val Create(ui::Element& element, DomHost& host) const override;
+  std::span<const PropertyMapping> Mappings() const override;
+  void InsertChild(ui::Element& element, emscripten::val& node, std::size_t index,
+                   ui::Element& child, emscripten::val& childNode) const override;
+};
+
+}  // namespace qh::web

@@ -1,0 +1,72 @@
+#include "platform/web/views/handlers/ImageHandler.h"
+
+#include "framework/elements/Accessibility.h"
+#include "framework/elements/Image.h"
+#include "framework/hosting/HostedTypes.h"
+#include "platform/web/views/Css.h"
+#include "platform/web/views/handlers/CommonMappings.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+// Pictures are files of the site's images folder; a name cannot leave it.
+void MapSource(ui::Element& element, val& node, DomHost&) {
+  auto source = element.Get(ui::Image::Source);
+  const std::string file = source ? source->File() : std::string();
+  if (file.empty() || file.find('/') != std::string::npos || file.front() == '.') {
+    node.call<void>("removeAttribute", std::string("src"));
+    return;
+  }
+  node.set("src", "images/" + file);
+}
+
+void MapFit(ui::Element& element, val& node, DomHost&) {
+  const char* fit = "contain";
+  switch (element.Get(ui::Image::Fit)) {
+    case ui::FitMode::Cover:
+      fit = "cover";
+      break;
+    case ui::FitMode::Stretch:
+      fit = "fill";
+      break;
+    case ui::FitMode::Center:
+      fit = "none";
+      break;
+    case ui::FitMode::Contain:
+      break;
+  }
+  SetStyle(node, "object-fit", fit);
+}
+
+void MapHeight(ui::Element& element, val& node, DomHost&) {
+  const double height = element.Get(ui::VisualElement::Height);
+  SetStyle(node, "height", height >= 0 ? Px(height) : std::string("auto"));
+}
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::Image::Source,               &MapSource},
+    {&ui::Image::Fit,                  &MapFit},
+    {&ui::VisualElement::Height,       &MapHeight},
+    {&ui::Accessibility::Description,  &MapAccessibleTexts},
+    {&ui::Accessibility::Hint,         &MapAccessibleTexts},
+    {&ui::View::HorizontalPlacement,   &MapPlacement},
+};
+// clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Image::kType);
+
+}  // namespace
+
+val ImageHandler::Create(ui::Element&, DomHost&) const {
+  val node = CreateNode("img", "picture");
+  node.set("decoding", std::string("async"));
+  return node;
+}
+
+std::span<const PropertyMapping> ImageHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::web

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/web/views/DomHandler.h"
+
+namespace qh::web {
+
+// An img from the site's images, with its description as the alternative text.
+class ImageHandler final : public DomHandler {
+ public:
+  emscripten::val Create(ui::Element& element, DomHost& host) const override;
+  std::span<const PropertyMapping> Mappings() const override;
+};
+
+}  // namespace qh::web

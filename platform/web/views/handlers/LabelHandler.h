@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/web/views/DomHandler.h"
+
+namespace qh::web {
+
+// Text: a heading (h1, h2, ...) when it has a heading level, else a paragraph.
+class LabelHandler final : public DomHandler {
+ public:
+  emscripten::val Create(ui::Element& element, DomHost& host) const override;
+  std::span<const PropertyMapping> Mappings() const override;
+};
+
+}  // namespace qh::web

@@ -1,0 +1,83 @@
+#include "platform/web/views/handlers/ShellHandler.h"
+
+#include "framework/elements/Shell.h"
+#include "framework/hosting/HostedTypes.h"
+#include "platform/web/views/Css.h"
+#include "platform/web/views/DomHost.h"
+#include "platform/web/views/handlers/CommonMappings.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+ui::Shell& AsShell(ui::Element& element) {
+  return static_cast<ui::Shell&>(element);
+}
+
+val Bar(val& node) {
+  return node.call<val>("querySelector", std::string(".bar"));
+}
+
+void MapBarBackground(ui::Element& element, val& node, DomHost&) {
+  val bar = Bar(node);
+  SetStyle(bar, "background-color", CssColorOf(element, ui::Shell::ChromeBackgroundColor));
+  // The phone's status bar and the installed app's title bar take the bar's colour.
+  val theme =
+      val::global("document").call<val>("querySelector", std::string("meta[name=theme-color]"));
+  if (!theme.isNull()) {
+    theme.call<void>("setAttribute", std::string("content"),
+                     CssColorOf(element, ui::Shell::ChromeBackgroundColor, "white"));
+  }
+}
+
+void MapTitleColor(ui::Element& element, val& node, DomHost&) {
+  val title = node.call<val>("querySelector", std::string(".title"));
+  SetStyle(title, "color", CssColorOf(element, ui::Shell::TitleColor, "black"));
+}
+
+// The bar shows the title of what it shows: the current content's, else the shell's; the page
+// shown is named by it; the document carries the shell's.
+void MapTitle(ui::Element& element, val& node, DomHost& host) {
+  ui::Shell& shell = AsShell(element);
+  std::string text;
+  if (auto content = shell.CurrentContent()) text = content->Get(ui::ShellContent::Title);
+  if (text.empty()) text = shell.Get(ui::Shell::Title);
+  node.call<val>("querySelector", std::string(".title")).set("textContent", text);
+  val::global("document").set("title", shell.Get(ui::Shell::Title));
+  if (auto page = shell.ShowCurrentPage(); page && page->Get(ui::Page::Title).empty()) {
+    val pageNode = host.NodeFor(*page);
+    if (!pageNode.isUndefined())
+      pageNode.call<void>("setAttribute", std::string("aria-label"), text);
+  }
+}
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::Shell::ChromeBackgroundColor,  &MapBarBackground},
+    {&ui::Shell::TitleColor,             &MapTitleColor},
+    {&ui::Shell::Title,                  &MapTitle},
+    {&ui::Accessibility::Description,    &MapAccessibleTexts},
+    {&ui::Accessibility::Hint,           &MapAccessibleTexts},
+};
+// clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::Shell::kType);
+
+}  // namespace
+
+val ShellHandler::Create(ui::Element& element, DomHost& host) const {
+  val node = CreateNode("div", "shell");
+  val bar = CreateNode("header", "bar");
+  bar.call<void>("appendChild", CreateNode("p", "title"));
+  node.call<void>("appendChild", bar);
+  if (auto page = AsShell(element).ShowCurrentPage()) {
+    node.call<void>("appendChild", host.CreateView(*page));
+  }
+  return node;
+}
+
+std::span<const PropertyMapping> ShellHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::web

@@ -1,0 +1,46 @@
+#include "platform/web/views/handlers/VerticalStackHandler.h"
+
+#include "framework/elements/VerticalStack.h"
+#include "framework/hosting/HostedTypes.h"
+#include "platform/web/views/Css.h"
+#include "platform/web/views/handlers/CommonMappings.h"
+
+namespace qh::web {
+namespace {
+
+using emscripten::val;
+
+void MapPadding(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "padding", Box(element.Get(ui::VerticalStack::Padding)));
+}
+
+void MapSpacing(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "gap", Px(element.Get(ui::VerticalStack::Spacing)));
+}
+
+// clang-format off
+constexpr PropertyMapping kMappings[] = {
+    {&ui::VerticalStack::Padding,     &MapPadding},
+    {&ui::VerticalStack::Spacing,     &MapSpacing},
+    {&ui::View::HorizontalPlacement,  &MapPlacement},
+    {&ui::VisualElement::IsEnabled,   &MapEnabled},
+};
+// clang-format on
+UI_CHECK_MAPPINGS(kMappings, ui::VerticalStack::kType);
+
+}  // namespace
+
+val VerticalStackHandler::Create(ui::Element&, DomHost&) const {
+  return CreateNode("div", "stack");
+}
+
+void VerticalStackHandler::InsertChild(ui::Element&, val& node, std::size_t index, ui::Element&,
+                                       val& childNode) const {
+  node.call<void>("insertBefore", childNode, node["children"][index]);  // undefined: at the end
+}
+
+std::span<const PropertyMapping> VerticalStackHandler::Mappings() const {
+  return kMappings;
+}
+
+}  // namespace qh::web
