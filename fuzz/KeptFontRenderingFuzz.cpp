@@ -7,17 +7,19 @@
 #include <cstdint>
 
 #include "platform/qt/fonts/FontRendering.h"
+#include "platform/qt/fonts/FontRenderingRules.h"
+#include "platform/qt/fonts/KeptFontRendering.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const auto read = qh::host::FontRendering::Parse(text);
+  const auto read = qh::host::ReadKeptFontRendering(text);
   if (!read) return 0;
-  const auto again = qh::host::FontRendering::Parse(read->Text());
+  const auto again = qh::host::ReadKeptFontRendering(qh::host::KeptFontRenderingText(*read));
   if (!again || !again->DrawsAs(*read) || again->FingerprintOf() != read->FingerprintOf()) {
     __builtin_trap();
   }
   FcConfig* config = FcConfigCreate();
-  const QByteArray rules = read->Rules();
+  const QByteArray rules = qh::host::FontRenderingRules(*read);
   const bool loaded = FcConfigParseAndLoadFromMemory(
       config, reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue);
   FcConfigDestroy(config);

@@ -13,6 +13,9 @@
 
 #include "platform/qt/fonts/FontConfiguration.h"
 #include "platform/qt/fonts/FontRendering.h"
+#include "platform/qt/fonts/FontRenderingRules.h"
+#include "platform/qt/fonts/FontSurvey.h"
+#include "platform/qt/fonts/KeptFontRendering.h"
 #include "tests/platform/RunningApp.h"
 
 namespace qh::host {
@@ -90,13 +93,13 @@ TEST(FontRendering, TheKeptRulesDrawTheAppsFacesAsTheSystemDoes) {
       {
         LoadFontConfiguration();
         AddAppFonts(FcConfigGetCurrent());
-        const FontRendering system = FontRendering::Of(FcConfigGetCurrent());
+        const FontRendering system = SurveyFontRendering(FcConfigGetCurrent());
         FcConfig* appOnly = FcConfigCreate();
-        const QByteArray rules = system.Rules();
+        const QByteArray rules = FontRenderingRules(system);
         FcConfigParseAndLoadFromMemory(appOnly, reinterpret_cast<const FcChar8*>(rules.data()),
                                        FcTrue);
         AddAppFonts(appOnly);
-        const bool same = system.Runs().size() >= 2 && FontRendering::Of(appOnly).DrawsAs(system);
+        const bool same = system.Runs().size() >= 2 && SurveyFontRendering(appOnly).DrawsAs(system);
         Finish(same ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), "");
@@ -108,9 +111,9 @@ TEST(FontRendering, ReadsBackWhatItWroteAndRefusesAnythingElse) {
   const QByteArray good = "quillharbor font rendering 1\n" + fingerprint +
                           "\nLato\t80\t1\t12\t1\t1\t0\t1\t-1\t1\n"
                           "Lato\t80\t13\t128\t1\t3\t0\t1\t-1\t1\n";
-  const std::optional<FontRendering> read = FontRendering::Parse(good);
+  const std::optional<FontRendering> read = ReadKeptFontRendering(good);
   ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(read->Text(), good);
+  EXPECT_EQ(KeptFontRenderingText(*read), good);
   EXPECT_EQ(read->Runs().size(), 2U);
   const auto spoilt = [&good](const char* from, const char* to) {
     return QByteArray(good).replace(from, to);
@@ -139,7 +142,7 @@ TEST(FontRendering, ReadsBackWhatItWroteAndRefusesAnythingElse) {
       {"cutShort", good.left(good.size() - 1)},
   };
   for (const auto& c : bad) {
-    EXPECT_FALSE(FontRendering::Parse(c.text).has_value()) << c.name;
+    EXPECT_FALSE(ReadKeptFontRendering(c.text).has_value()) << c.name;
   }
 }
 
@@ -148,11 +151,11 @@ TEST(FontRendering, RulesOfAnyFamilyTheParserTakesLoad) {
   const QByteArray fingerprint(64, 'a');
   for (const QByteArray& family : {QByteArray("Lato"), QByteArray("Caf\xC3\xA9 & <Sans>"),
                                    QByteArray("\xF0\x9F\x8C\x8A \"quoted\"")}) {
-    const auto read = FontRendering::Parse("quillharbor font rendering 1\n" + fingerprint + "\n" +
-                                           family + "\t80\t1\t2\t1\t1\t0\t1\t-1\t1\n");
+    const auto read = ReadKeptFontRendering("quillharbor font rendering 1\n" + fingerprint + "\n" +
+                                            family + "\t80\t1\t2\t1\t1\t0\t1\t-1\t1\n");
     ASSERT_TRUE(read.has_value()) << family.toStdString();
     FcConfig* config = FcConfigCreate();
-    const QByteArray rules = read->Rules();
+    const QByteArray rules = qh::host::FontRenderingRules(*read);
     EXPECT_TRUE(FcConfigParseAndLoadFromMemory(
         config, reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue))
         << family.toStdString();
@@ -163,11 +166,11 @@ TEST(FontRendering, RulesOfAnyFamilyTheParserTakesLoad) {
 // A family name from the kept file cannot add rules of its own to the configuration.
 TEST(FontRendering, FamilyNamesAreTextInTheRules) {
   const QByteArray fingerprint(64, 'a');
-  const auto read = FontRendering::Parse("quillharbor font rendering 1\n" + fingerprint +
-                                         "\nLa</string></test><dir>/x</dir>\t80\t1\t2\t1"
-                                         "\t1\t0\t1\t-1\t1\n");
+  const auto read = ReadKeptFontRendering("quillharbor font rendering 1\n" + fingerprint +
+                                          "\nLa</string></test><dir>/x</dir>\t80\t1\t2\t1"
+                                          "\t1\t0\t1\t-1\t1\n");
   ASSERT_TRUE(read.has_value());
-  EXPECT_FALSE(read->Rules().contains("<dir>"));
+  EXPECT_FALSE(qh::host::FontRenderingRules(*read).contains("<dir>"));
 }
 
 // A run of the program in a cache folder of its own, which keeps how the system draws the
@@ -229,7 +232,7 @@ void WriteStaleSettings(const QString& kept, const QString& stale) {
   QFile file(kept);
   if (!file.open(QIODevice::ReadOnly)) Finish(5);
   const QByteArray system = file.readAll();
-  const std::optional<FontRendering> read = FontRendering::Parse(system);
+  const std::optional<FontRendering> read = ReadKeptFontRendering(system);
   if (!read) Finish(5);
   QByteArray other = system;
   other.replace(read->FingerprintOf(), QByteArray(64, '0'));
@@ -260,7 +263,7 @@ TEST(FontConfigurationStart, SettingsThatNoLongerHoldAreMendedAfterTheFirstFrame
   EXPECT_TRUE(Saved(stale, "mended-after") == Saved(kept, "system-after"));
   const auto Read = [](const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? FontRendering::Parse(file.readAll())
+    return file.open(QIODevice::ReadOnly) ? ReadKeptFontRendering(file.readAll())
                                           : std::optional<FontRendering>();
   };
   const auto mended = Read(stale);

@@ -5,6 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "platform/qt/fonts/FontRenderingRules.h"
+#include "platform/qt/fonts/FontSurvey.h"
+#include "platform/qt/fonts/KeptFontRendering.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/Quoted.h"
 
@@ -59,7 +62,7 @@ bool LoadFontConfiguration() {
 void FontConfigurationStart::Begin() {
   if (folder_) {
     try {
-      if (auto kept = FontRendering::Parse(
+      if (auto kept = ReadKeptFontRendering(
               folder_->Read(name_, "the kept font rendering", kMaxKeptBytes))) {
         kept_ = std::move(*kept);
       }
@@ -69,7 +72,7 @@ void FontConfigurationStart::Begin() {
   }
   if (!kept_.IsEmpty()) {
     FcConfig* config = FcConfigCreate();
-    const QByteArray rules = kept_.Rules();
+    const QByteArray rules = FontRenderingRules(kept_);
     // With complaints on, a failure is a failure (with them off fontconfig reports success
     // whatever it met): the kept file is then spoilt, and the system's configuration makes a
     // new one after the first frame.
@@ -97,19 +100,19 @@ bool FontConfigurationStart::Keep() {
   FcConfig* config = FcConfigGetCurrent();
   // The usual start: nothing the settings depend on has changed, and surveying them again
   // is skipped.
-  if (!kept_.IsEmpty() && FontRendering::Fingerprint(config, appFaces_) == kept_.FingerprintOf()) {
+  if (!kept_.IsEmpty() && FontRenderingFingerprint(config, appFaces_) == kept_.FingerprintOf()) {
     return false;
   }
   // A start that drew with kept settings checks them whatever happens; any other surveys
   // only what it can keep: in a folder it can write in, with no folder in the file's place.
   const bool keepable = folder_->CanWrite(name_);
   if (!appFontsFirst_ && !keepable) return false;
-  const FontRendering now = FontRendering::Of(config, appFaces_);
+  const FontRendering now = SurveyFontRendering(config, appFaces_);
   if (now.IsEmpty()) return false;
   const bool changed = appFontsFirst_ && !now.DrawsAs(kept_);
   kept_ = now;
   try {
-    if (keepable) folder_->Write(name_, now.Text());
+    if (keepable) folder_->Write(name_, KeptFontRenderingText(now));
   } catch (const std::exception&) {
     // Not kept: the next start loads the system's configuration first.
   }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -91,6 +92,21 @@ void CacheFolder::RemoveLeftovers() const {
       ::unlinkat(fd_, name, 0);
     }
   });
+}
+
+std::string ProgramCacheFolder() {
+  // A relative path in either is invalid, as the base directory specification says: it would
+  // name a folder under wherever the program was started.
+  const auto absolute = [](const char* value) {
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+  };
+  std::string cache = absolute(std::getenv("XDG_CACHE_HOME"));
+  if (cache.empty()) {
+    const std::string home = absolute(std::getenv("HOME"));
+    if (home.empty()) return {};
+    cache = home + "/.cache";
+  }
+  return cache + "/quillharbor";
 }
 
 }  // namespace qh::host

@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -168,21 +167,6 @@ void WriteAtomicallyIn(int folder, const std::string& name, const std::string& p
   committed = true;
   // The rename itself reaches the disk with the folder; a failure here loses nothing.
   ::fsync(folder);
-}
-
-std::string ProgramCacheFolder() {
-  // A relative path in either is invalid, as the base directory specification says: it would
-  // name a folder under wherever the program was started.
-  const auto absolute = [](const char* value) {
-    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
-  };
-  std::string cache = absolute(std::getenv("XDG_CACHE_HOME"));
-  if (cache.empty()) {
-    const std::string home = absolute(std::getenv("HOME"));
-    if (home.empty()) return {};
-    cache = home + "/.cache";
-  }
-  return cache + "/quillharbor";
 }
 
 }  // namespace qh::host

@@ -38,9 +38,4 @@ void WriteAtomicallyIn(int folder, const std::string& name, const std::string& p
 // How the new files of atomic writes are named until they are renamed.
 inline constexpr char kTemporaryPrefix[] = ".quillharbor-";
 
-// The program's folder for what it keeps between runs: $XDG_CACHE_HOME/quillharbor, else
-// $HOME/.cache/quillharbor, raw bytes; a relative path counts as unset. Empty when the user has
-// no cache folder.
-std::string ProgramCacheFolder();
-
 }  // namespace qh::host

@@ -20,6 +20,7 @@
 
 #include "app/AppEntry.h"
 #include "platform/qt/fonts/FontConfiguration.h"
+#include "platform/qt/program/CacheFolder.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/QtPlatform.h"
 #include "platform/qt/program/StandardOutput.h"
