@@ -9,8 +9,9 @@ class Object;
 class ResourceDictionary;
 class ThemedValue;
 
-// A unit of code that declares types and carries their bundled resources; the stand-in for a
-// managed assembly. Resource paths are resolved against the module that declares a type.
+// A unit of code that declares types and carries their bundled resources: the framework is
+// one, the application another. Resource paths are resolved against the module that declares
+// a type.
 class CodeModule {
  public:
   using ResourceFactory = std::shared_ptr<ResourceDictionary> (*)();
