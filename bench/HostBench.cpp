@@ -9,6 +9,7 @@
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
 #include "platform/qt/program/QtPlatform.h"
+#include "platform/qt/views/ViewHost.h"
 
 namespace qh::bench {
 namespace {
@@ -63,6 +64,7 @@ BENCHMARK(TapThroughQtShown);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qh::host::SkipOpaqueSiblingSearch();  // as the program does
   // Each tap prints its "announce:" line; the benchmark's report goes to standard error.
   int qtArgc = 1;
   QApplication qt(qtArgc, argv);

@@ -33,7 +33,7 @@ const host::FontRegistry& Fonts() {
 
 // Lets Qt do what its event loop does next: layouts, then the paint of what changed.
 void Settle() {
-  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
 }
 
 // A generated page shown in a phone-sized window through the host.
@@ -50,6 +50,7 @@ struct ShownPage {
     top->resize(390, 844);
     top->show();
     (void)top->grab();  // laid out and painted: the first frame
+    Settle();           // shown on the (offscreen) screen: later changes are painted there
   }
 };
 

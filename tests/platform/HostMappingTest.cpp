@@ -53,6 +53,40 @@ TEST(HostMapping, ACaptionChangeSetsTheTextAndTheNameAndNothingElse) {
   EXPECT_EQ(button.font().pixelSize(), 20);
 }
 
+// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject {
+ public:
+  explicit LayoutRequests(QWidget& widget) { widget.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) ++count;
+    return false;
+  }
+};
+
+// A count that ticks repaints the counter alone: a counter that fills its column keeps the
+// column's width whatever its caption, so the page is not laid out again. One placed by its
+// caption's width is.
+TEST(HostMapping, ACaptionChangeLaysThePageOutAgainOnlyWhenTheCounterIsAsWideAsItsCaption) {
+  for (const auto& [placement, laidOut] :
+       {std::pair{ui::Placement::Fill, false}, std::pair{ui::Placement::Start, true}}) {
+    RunningApp running(AppearanceChoice::Light);
+    ui::Button& counter = running.Page().CounterButton();
+    counter.SetValue(ui::View::HorizontalPlacement, placement);
+    RunningApp::Settle();
+    QPushButton& button = running.ButtonWidget();
+    const int width = button.width();
+    LayoutRequests requests(*button.parentWidget());
+
+    counter.SetText("Pressed a great many times, more than this line can hold");
+    RunningApp::Settle();
+    EXPECT_EQ(requests.count > 0, laidOut) << (laidOut ? "as wide as its caption" : "filling its column");
+    EXPECT_EQ(button.width() != width, laidOut) << (laidOut ? "as wide as its caption" : "filling its column");
+  }
+}
+
 TEST(HostMapping, ChildrenAddedAndRemovedLaterReachTheWidgets) {
   RunningApp running(AppearanceChoice::Light);
   ui::VerticalStack& stack = Stack(running);

@@ -24,6 +24,7 @@
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/QtPlatform.h"
 #include "platform/qt/program/StandardOutput.h"
+#include "platform/qt/views/ViewHost.h"
 
 namespace qh::host {
 namespace {
@@ -241,6 +242,7 @@ int RunProgram(int argc, char** argv) {
   }
   const bool offscreen = !HasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen";
   if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  SkipOpaqueSiblingSearch();
   if (offscreen && parsed.options.screenshot.empty() && !parsed.options.quitAfterFirstFrame) {
     std::fputs(
         "quillharbor: no display: running offscreen, where nothing is shown; give "

@@ -22,4 +22,10 @@ void ViewHost::Inserted(QPointer<QWidget>& childWidget) {
   if (childWidget) childWidget->show();
 }
 
+void SkipOpaqueSiblingSearch() {
+  if (!qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS")) {
+    qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
+  }
+}
+
 }  // namespace qh::host

@@ -34,4 +34,10 @@ class ViewHost final : public ui::HostTree<QPointer<QWidget>, ViewHandler> {
   const FontRegistry& fonts_;
 };
 
+// The widgets of a column never overlap, so Qt's search, at every repaint, for opaque siblings
+// above the widget it repaints (a walk through every sibling of a long column) finds nothing
+// and costs time that grows with the page. Turns the search off unless the environment already
+// says; call before the first paint, while the process has one thread (it sets a variable).
+void SkipOpaqueSiblingSearch();
+
 }  // namespace qh::host

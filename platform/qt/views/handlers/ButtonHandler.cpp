@@ -43,6 +43,13 @@ void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
                         std::max(0, Px(element.Get(ui::VisualElement::MinimumHeight))));
 }
 
+// Placed in its column; filling it, it takes the column's width rather than its caption's.
+void MapButtonPlacement(ui::Element& element, QWidget& widget, ViewHost& host) {
+  MapPlacement(element, widget, host);
+  static_cast<ThemedButton&>(widget).SetFillsWidth(element.Get(ui::View::HorizontalPlacement) ==
+                                                   ui::Placement::Fill);
+}
+
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Text,                    &MapCaption},
@@ -58,7 +65,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::VisualElement::IsEnabled,        &MapEnabled},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
-    {&ui::View::HorizontalPlacement,       &MapPlacement},
+    {&ui::View::HorizontalPlacement,       &MapButtonPlacement},
 };
 // clang-format on
 UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);

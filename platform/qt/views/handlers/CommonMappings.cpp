@@ -1,6 +1,7 @@
 #include "platform/qt/views/handlers/CommonMappings.h"
 
 #include <QBoxLayout>
+#include <QVariant>
 
 #include "framework/elements/View.h"
 #include "platform/qt/views/Accessibility.h"
@@ -8,11 +9,27 @@
 
 namespace qh::host {
 
+namespace {
+
+// Set on a widget once a column holds it. Before that, a placement has nowhere to go (the
+// column places the widget when it takes it), and looking it up would cost a walk through
+// every widget of the column.
+constexpr char kInColumn[] = "qhInColumn";
+
+}  // namespace
+
 void MapPlacement(ui::Element& element, QWidget& widget, ViewHost&) {
+  if (!widget.property(kInColumn).toBool()) return;
   QWidget* parent = widget.parentWidget();
   auto* layout = parent != nullptr ? qobject_cast<QBoxLayout*>(parent->layout()) : nullptr;
-  if (layout == nullptr) return;  // the parent places it when it is inserted
+  if (layout == nullptr) return;
   layout->setAlignment(&widget, ToAlignment(element.Get(ui::View::HorizontalPlacement)));
+}
+
+void PlaceInColumn(QBoxLayout& column, int index, const ui::Element& child, QWidget& childWidget) {
+  column.insertWidget(index, &childWidget, 0,
+                      ToAlignment(child.Get(ui::View::HorizontalPlacement)));
+  childWidget.setProperty(kInColumn, true);
 }
 
 void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {

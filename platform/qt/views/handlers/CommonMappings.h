@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QWidget>
 
 #include "framework/elements/Element.h"
@@ -9,10 +10,13 @@ namespace qh::host {
 
 class ViewHost;
 
-// The element's placement, on the layout of the widget's parent.
+// The element's placement, on the layout of the widget's parent, once it is placed there.
 void MapPlacement(ui::Element& element, QWidget& widget, ViewHost& host);
+// Puts a child's widget into a column at `index`, placed as the child says.
+void PlaceInColumn(QBoxLayout& column, int index, const ui::Element& child, QWidget& childWidget);
 void MapEnabled(ui::Element& element, QWidget& widget, ViewHost& host);
-// Description and hint.
+// What a reader is told, by the type's naming rule: a picture's name, the description and the
+// hint (also the tooltip).
 void MapAccessibleTexts(ui::Element& element, QWidget& widget, ViewHost& host);
 
 // Runs `work` with the element only while it lives: a widget may see an event after its

@@ -51,9 +51,9 @@ QWidget* ContentPageHandler::Create(ui::Element&, ViewHost&, QWidget* parent) co
   return widget;
 }
 
-void ContentPageHandler::PlaceChild(ui::Element&, QWidget& widget, std::size_t, ui::Element&,
+void ContentPageHandler::PlaceChild(ui::Element&, QWidget& widget, std::size_t, ui::Element& child,
                                     QWidget& childWidget) const {
-  widget.layout()->addWidget(&childWidget);
+  PlaceInColumn(static_cast<QVBoxLayout&>(*widget.layout()), -1, child, childWidget);
 }
 
 std::span<const PropertyMapping> ContentPageHandler::Mappings() const {

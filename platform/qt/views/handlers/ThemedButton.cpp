@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <optional>
 
+#include "platform/qt/pictures/PictureRaster.h"
 #include "platform/qt/views/Accessibility.h"
 
 namespace qh::host {
@@ -15,9 +17,23 @@ ThemedButton::ThemedButton(std::function<void(bool)> pointer, QWidget* parent)
 void ThemedButton::SetCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
-  updateGeometry();
+  // The caption is one line: its height follows the font, not the text. Its width matters
+  // only to a button that does not fill its column (the minimum width does not follow it:
+  // the caption is elided instead).
+  if (fillsWidth_) {
+    widthHintStale_ = true;
+  } else {
+    updateGeometry();
+  }
   update();
   TellNameChanged(*this);
+}
+
+void ThemedButton::SetFillsWidth(bool fills) {
+  if (fills == fillsWidth_) return;
+  fillsWidth_ = fills;
+  if (!fills && widthHintStale_) updateGeometry();
+  widthHintStale_ = false;
 }
 
 void ThemedButton::SetLook(const Look& look) {
@@ -49,6 +65,15 @@ QSize ThemedButton::minimumSizeHint() const {
 // faces as pixels (at rest and pressed), the caption shaped.
 void ThemedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // Over one solid colour, the button paints what is behind its rounded corners itself: Qt then
+  // repaints it alone, without walking every sibling of a long column to find what shows
+  // through. Over anything else it is drawn over its parent's paint, and says so for next time.
+  const std::optional<QRgb> backdrop = SolidBackdrop(*this);
+  if (backdrop) painter.fillRect(rect(), QColor::fromRgba(*backdrop));
+  if (backdrop.has_value() != testAttribute(Qt::WA_OpaquePaintEvent)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, backdrop.has_value());
+    if (!backdrop) update();  // this paint had nothing under its corners
+  }
   painter.drawPixmap(0, 0, Face(isDown()));
   if (hasFocus() && focusVisible_) PaintFocusRing(painter);
   if (shapedCaption_.text() != caption_ || shapedFont_ != font()) {

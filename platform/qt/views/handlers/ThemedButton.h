@@ -33,8 +33,13 @@ class ThemedButton final : public QPushButton {
   ThemedButton(std::function<void(bool)> pointer, QWidget* parent);
 
   const QString& Caption() const { return caption_; }
+  // A new caption asks for a new layout only when the button's width follows its caption (it
+  // does not fill its column): a count that ticks on a long page repaints one button instead
+  // of laying the page out again.
   void SetCaption(const QString& caption);
   void SetLook(const Look& look);
+  // Whether the column gives the button its width (it fills it) rather than its caption.
+  void SetFillsWidth(bool fills);
 
   QSize sizeHint() const override;
   // The caption is elided rather than clipped when the page is narrower than it.
@@ -67,6 +72,8 @@ class ThemedButton final : public QPushButton {
   QFont shapedFont_;
   bool tracking_ = false;      // a left press began on the button
   bool focusVisible_ = false;  // the keyboard brought the focus, or has been used since
+  bool fillsWidth_ = true;
+  bool widthHintStale_ = false;  // a caption's width the layout has not been asked about
 };
 
 }  // namespace qh::host

@@ -45,8 +45,7 @@ QWidget* VerticalStackHandler::Create(ui::Element&, ViewHost&, QWidget* parent) 
 
 void VerticalStackHandler::PlaceChild(ui::Element&, QWidget& widget, std::size_t index,
                                       ui::Element& child, QWidget& childWidget) const {
-  LayoutOf(widget).insertWidget(static_cast<int>(index), &childWidget, 0,
-                                ToAlignment(child.Get(ui::View::HorizontalPlacement)));
+  PlaceInColumn(LayoutOf(widget), static_cast<int>(index), child, childWidget);
 }
 
 std::span<const PropertyMapping> VerticalStackHandler::Mappings() const {
