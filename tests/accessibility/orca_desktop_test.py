@@ -21,7 +21,9 @@ HINT = "Counts every tap you make."
 def find_button():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "quillharbor":
-            return pyatspi.findDescendant(app, lambda n: n.getRoleName() == "push button")
+            # The counter, by its accessible name.
+            return pyatspi.findDescendant(
+                app, lambda n: n.getRoleName() == "push button" and n.name == BUTTON)
     return None
 
 

@@ -75,7 +75,7 @@ def main(session):
     check("the program appears on the accessibility bus as 'quillharbor'", app is not None)
     if app is None:
         return
-    wait_for(lambda: any(n.getRoleName() == "push button" for n in walk(app)), 10)
+    wait_for(lambda: any(n.name == "Tap to count" for n in walk(app)), 10)
     nodes = list(walk(app))
 
     # The tree a screen reader walks.
@@ -96,15 +96,19 @@ def main(session):
           [i.name for i in images] == [PICTURE], [i.name for i in images])
     check("the picture's description does not repeat its name",
           all(i.description != i.name for i in images))
-    buttons = [n for n in nodes if n.getRoleName() == "push button"]
-    check("one button, named by its caption", [b.name for b in buttons] == ["Tap to count"],
-          [b.name for b in buttons])
+    # The counter, found by its accessible name as a reader finds it.
+    counters = [n for n in nodes if n.name == "Tap to count"]
+    check("the counter is a push button named by its caption",
+          [c.getRoleName() for c in counters] == ["push button"],
+          [c.getRoleName() for c in counters])
     unnamed = [n.getRoleName() for n in nodes
                if n.getState().contains(pyatspi.STATE_FOCUSABLE) and not n.name]
     check("no focusable object without a name", not unnamed, unnamed)
     check("the page is named by the title its bar shows",
           any(n.name == "Welcome" and n.getRoleName() != "label" for n in nodes))
-    button = buttons[0]
+    if not counters:
+        return
+    button = counters[0]
 
     # Taps while the focus is elsewhere (the window is not yet active): one announcement
     # per tap, from the application, with the exact caption; one name change on the

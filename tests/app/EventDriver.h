@@ -14,6 +14,7 @@
 #include "framework/elements/Shell.h"
 #include "framework/elements/VerticalStack.h"
 #include "tests/app/LaunchedApp.h"
+#include "tests/app/PageParts.h"
 
 // Drives the launched application with long seeded sequences of user and system events and
 // checks it after every step against a model written from what the page should do, not from
@@ -98,11 +99,12 @@ inline void Drive(std::uint64_t seed, std::int64_t steps, std::int32_t startCoun
   auto& platform = launched.platform;
   WelcomePage& page = launched.Page();
   ui::Button& button = launched.Counter();
-  auto* scroll = dynamic_cast<ui::ScrollView*>(page.GetContent().get());
-  auto* stack = dynamic_cast<ui::VerticalStack*>(scroll->GetContent().get());
-  auto* heading = dynamic_cast<ui::Label*>(stack->ChildAt(1));
-  auto* subheading = dynamic_cast<ui::Label*>(stack->ChildAt(2));
-  auto* picture = dynamic_cast<ui::Image*>(stack->ChildAt(0));
+  const PageParts parts = FindParts(page);
+  ui::Label* heading = parts.heading;
+  ui::Label* subheading = parts.subheading;
+  ui::Image* picture = parts.picture;
+  ui::VerticalStack* column = parts.column;
+  const std::size_t columnParts = column->ChildCount();
   ui::Element& shell = *platform.App().MainPage();
 
   Model model;
@@ -197,7 +199,7 @@ inline void Drive(std::uint64_t seed, std::int64_t steps, std::int32_t startCoun
     if (Hex(shell, ui::Shell::ChromeBackgroundColor) != model.Page()) return fail("bar colour");
     if (heading->Get(ui::Label::Text) != WelcomePage::kHeading ||
         subheading->Get(ui::Label::Text) != WelcomePage::kSubheading ||
-        picture->Get(ui::VisualElement::Height) != 185.0 || stack->ChildCount() != 4) {
+        picture->Get(ui::VisualElement::Height) != 185.0 || column->ChildCount() != columnParts) {
       return fail("the rest of the page changed");
     }
     // Drop old notices so that a long run does not grow its own record.

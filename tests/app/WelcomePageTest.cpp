@@ -14,6 +14,7 @@
 #include "resources/PaletteKeys.h"
 #include "resources/StyleResources.h"
 #include "tests/app/LaunchedApp.h"
+#include "tests/app/PageParts.h"
 #include "tests/app/ThemeFixture.h"
 
 namespace qh {
@@ -32,38 +33,16 @@ std::string PaletteHex(std::string_view key) {
   return palette.TryGetValue(key)->As<ui::Color>()->ToHex();
 }
 
-struct PageParts {
-  ui::ScrollView* scroll;
-  ui::VerticalStack* stack;
-  ui::Image* picture;
-  ui::Label* heading;
-  ui::Label* subheading;
-  ui::Button* button;
-};
-
-PageParts Parts(const WelcomePage& page) {
-  auto* scroll = dynamic_cast<ui::ScrollView*>(page.GetContent().get());
-  auto* stack = dynamic_cast<ui::VerticalStack*>(scroll->GetContent().get());
-  return {scroll,
-          stack,
-          dynamic_cast<ui::Image*>(stack->ChildAt(0)),
-          dynamic_cast<ui::Label*>(stack->ChildAt(1)),
-          dynamic_cast<ui::Label*>(stack->ChildAt(2)),
-          dynamic_cast<ui::Button*>(stack->ChildAt(3))};
-}
-
 TEST(WelcomePage, BuildsItsTreeInOrder) {
   LaunchedApp launched;
   WelcomePage& page = launched.Page();
-  const PageParts p = Parts(page);
-  ASSERT_TRUE(p.scroll && p.stack && p.picture && p.heading && p.subheading && p.button);
-  EXPECT_EQ(p.stack->ChildCount(), 4u);
-  EXPECT_EQ(p.button, &page.CounterButton());
+  ExpectPageStructure(page);
+  const PageParts p = FindParts(page);
+  EXPECT_EQ(p.counter, &page.CounterButton());
   EXPECT_EQ(page.TapCount(), 0);
-  EXPECT_EQ(p.scroll->Parent(), &page);
 
-  EXPECT_EQ(p.stack->GetValue(ui::VerticalStack::Padding), ui::Value(ui::Thickness(30, 0, 30, 0)));
-  EXPECT_EQ(p.stack->GetValue(ui::VerticalStack::Spacing), ui::Value(25.0));
+  EXPECT_EQ(p.column->GetValue(ui::VerticalStack::Padding), ui::Value(ui::Thickness(30, 0, 30, 0)));
+  EXPECT_EQ(p.column->GetValue(ui::VerticalStack::Spacing), ui::Value(25.0));
   EXPECT_EQ(p.picture->GetValue(ui::Image::Source).As<ui::ImageSource>()->File(),
             WelcomePage::kPictureFile);
   EXPECT_EQ(p.picture->GetValue(ui::VisualElement::Height), ui::Value(185.0));
@@ -75,24 +54,22 @@ TEST(WelcomePage, BuildsItsTreeInOrder) {
             ui::Value(ui::HeadingLevel::Level2));
   EXPECT_EQ(p.subheading->Get<std::string>(ui::Accessibility::Description),
             WelcomePage::kSubheadingDescription);
-  EXPECT_EQ(p.button->GetText(), WelcomePage::kCounterText);
-  EXPECT_EQ(p.button->Get<std::string>(ui::Accessibility::Hint), WelcomePage::kCounterHint);
-  EXPECT_EQ(p.button->GetValue(ui::View::HorizontalPlacement), ui::Value(ui::Placement::Fill));
-  EXPECT_EQ(p.button->ElementId(), WelcomePage::kCounterName);
-  EXPECT_EQ(page.GetNameScope()->FindByName(WelcomePage::kCounterName), p.button);
-  EXPECT_EQ(page.GetNameScope()->Count(), 1u);
+  EXPECT_EQ(p.counter->GetText(), WelcomePage::kCounterText);
+  EXPECT_EQ(p.counter->Get<std::string>(ui::Accessibility::Hint), WelcomePage::kCounterHint);
+  EXPECT_EQ(p.counter->GetValue(ui::View::HorizontalPlacement), ui::Value(ui::Placement::Fill));
+  EXPECT_EQ(p.counter->ElementId(), WelcomePage::kCounterName);
 }
 
 TEST(WelcomePage, IsDressedByTheTheme) {
   LaunchedApp launched;
   WelcomePage& page = launched.Page();
-  const PageParts p = Parts(page);
+  const PageParts p = FindParts(page);
   const auto& resources = launched.platform.App().Resources();
 
   EXPECT_EQ(p.heading->GetStyle(), resources->TryGetValue(HeadingStyle)->As<ui::Style>());
   EXPECT_EQ(p.subheading->GetStyle(), resources->TryGetValue(SubheadingStyle)->As<ui::Style>());
   EXPECT_EQ(p.heading->GetImplicitStyle(), ui::FindImplicitStyle(*resources, ui::Label::kType));
-  EXPECT_EQ(p.button->GetImplicitStyle(), ui::FindImplicitStyle(*resources, ui::Button::kType));
+  EXPECT_EQ(p.counter->GetImplicitStyle(), ui::FindImplicitStyle(*resources, ui::Button::kType));
   // The page takes the page style through its base type.
   EXPECT_EQ(page.GetImplicitStyle(), ui::FindImplicitStyle(*resources, ui::Page::kType));
   EXPECT_EQ(launched.platform.App().MainPage()->GetImplicitStyle(),
@@ -103,12 +80,12 @@ TEST(WelcomePage, IsDressedByTheTheme) {
   EXPECT_EQ(p.subheading->GetValue(ui::Label::FontSize), ui::Value(24.0));
   EXPECT_EQ(p.heading->Get<std::string>(ui::Label::FontFamily), PrimaryFont.alias);
   EXPECT_EQ(p.heading->GetValue(ui::Label::TextAlignment), ui::Value(ui::TextAlignment::Center));
-  EXPECT_EQ(p.button->Get<std::string>(ui::Button::FontFamily), PrimaryFont.alias);
-  EXPECT_EQ(p.button->GetValue(ui::Button::CornerRadius), ui::Value(std::int32_t{8}));
-  EXPECT_EQ(p.button->GetValue(ui::VisualElement::MinimumHeight), ui::Value(44.0));
+  EXPECT_EQ(p.counter->Get<std::string>(ui::Button::FontFamily), PrimaryFont.alias);
+  EXPECT_EQ(p.counter->GetValue(ui::Button::CornerRadius), ui::Value(std::int32_t{8}));
+  EXPECT_EQ(p.counter->GetValue(ui::VisualElement::MinimumHeight), ui::Value(44.0));
   // The page's local placement outranks nothing it does not set.
   EXPECT_EQ(p.heading->GetValue(ui::View::HorizontalPlacement), ui::Value(ui::Placement::Center));
-  EXPECT_EQ(p.button->CurrentState(), ui::states::kNormal);
+  EXPECT_EQ(p.counter->CurrentState(), ui::states::kNormal);
 }
 
 // Which palette colour each part shows, by appearance and state.
@@ -129,14 +106,14 @@ TEST(WelcomePage, ColoursFollowAppearanceAndState) {
       {"back to light", A::Light, false, Snow, Iris, DeepNight, Snow},
   };
   LaunchedApp launched;
-  const PageParts p = Parts(launched.Page());
+  const PageParts p = FindParts(launched.Page());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     launched.platform.SetAppearance(c.appearance);
-    p.button->SetValue(ui::VisualElement::IsEnabled, !c.disabled);
-    EXPECT_EQ(p.button->CurrentState(), c.disabled ? ui::states::kDisabled : ui::states::kNormal);
-    EXPECT_EQ(Hex(*p.button, ui::Button::TextColor), PaletteHex(c.buttonText));
-    EXPECT_EQ(Hex(*p.button, ui::VisualElement::BackgroundColor), PaletteHex(c.buttonBackground));
+    p.counter->SetValue(ui::VisualElement::IsEnabled, !c.disabled);
+    EXPECT_EQ(p.counter->CurrentState(), c.disabled ? ui::states::kDisabled : ui::states::kNormal);
+    EXPECT_EQ(Hex(*p.counter, ui::Button::TextColor), PaletteHex(c.buttonText));
+    EXPECT_EQ(Hex(*p.counter, ui::VisualElement::BackgroundColor), PaletteHex(c.buttonBackground));
     EXPECT_EQ(Hex(*p.heading, ui::Label::TextColor), PaletteHex(c.heading));
     EXPECT_EQ(Hex(launched.Page(), ui::VisualElement::BackgroundColor), PaletteHex(c.page));
   }
@@ -144,7 +121,7 @@ TEST(WelcomePage, ColoursFollowAppearanceAndState) {
 
 TEST(WelcomePage, ADisabledLabelTakesTheStateColourOverItsKeyedStyle) {
   LaunchedApp launched;
-  const PageParts p = Parts(launched.Page());
+  const PageParts p = FindParts(launched.Page());
   p.heading->SetValue(ui::VisualElement::IsEnabled, false);
   EXPECT_EQ(Hex(*p.heading, ui::Label::TextColor), PaletteHex(Pewter));
   p.heading->SetValue(ui::VisualElement::IsEnabled, true);

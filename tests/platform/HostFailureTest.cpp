@@ -46,7 +46,7 @@ TEST(HostFailures, AFailureInAClickHandlerStopsAtTheEventLoopsEdge) {
   auto breaking = running.Page().CounterButton().Clicked.Subscribe(
       [](ui::Object&, const ui::EventArgs&) { throw std::runtime_error("the handler broke"); });
   ::testing::internal::CaptureStderr();
-  QTest::mouseClick(&running.ButtonWidget(), Qt::LeftButton);
+  QTest::mouseClick(&running.CounterWidget(), Qt::LeftButton);
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "quillharbor: the handler broke\n");
   EXPECT_EQ(running.platform.ExitStatus(), 1);

@@ -37,7 +37,7 @@ void DrainDeletions() {
 
 TEST(HostMapping, ACaptionChangeSetsTheTextAndTheNameAndNothingElse) {
   RunningApp running(AppearanceChoice::Light);
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   QFont marker = button.font();
   marker.setPixelSize(31);
   button.setFont(marker);  // a font the host would overwrite if it re-applied the font
@@ -76,14 +76,16 @@ TEST(HostMapping, ACaptionChangeLaysThePageOutAgainOnlyWhenTheCounterIsAsWideAsI
     ui::Button& counter = running.Page().CounterButton();
     counter.SetValue(ui::View::HorizontalPlacement, placement);
     RunningApp::Settle();
-    QPushButton& button = running.ButtonWidget();
+    QPushButton& button = running.CounterWidget();
     const int width = button.width();
     LayoutRequests requests(*button.parentWidget());
 
     counter.SetText("Pressed a great many times, more than this line can hold");
     RunningApp::Settle();
-    EXPECT_EQ(requests.count > 0, laidOut) << (laidOut ? "as wide as its caption" : "filling its column");
-    EXPECT_EQ(button.width() != width, laidOut) << (laidOut ? "as wide as its caption" : "filling its column");
+    EXPECT_EQ(requests.count > 0, laidOut)
+        << (laidOut ? "as wide as its caption" : "filling its column");
+    EXPECT_EQ(button.width() != width, laidOut)
+        << (laidOut ? "as wide as its caption" : "filling its column");
   }
 }
 
@@ -181,7 +183,7 @@ TEST(HostMapping, TheHostForgetsAnElementThatGoes) {
 // An '&' in a caption is a character, measured as it is drawn: "Save & close" is not cut.
 TEST(HostMapping, AnAmpersandInACaptionIsMeasuredAsDrawn) {
   RunningApp running(AppearanceChoice::Light);
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   running.Page().CounterButton().SetText("Save & close");
   EXPECT_GE(button.sizeHint().width(),
             QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("Save & close")));

@@ -66,7 +66,7 @@ TEST_P(NarrowWindowTest, NothingIsCutAndThePageScrollsVerticallyOnly) {
     EXPECT_LE(box.right(), visibleWidth - 1);
     EXPECT_GE(label.height(), label.heightForWidth(label.width()));  // every line shows
   }
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   const QRect buttonBox(button.mapTo(area.viewport(), QPoint()), button.size());
   EXPECT_LE(buttonBox.right(), visibleWidth - 1);
 }

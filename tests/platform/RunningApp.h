@@ -59,7 +59,7 @@ struct RunningApp {
     if (widget == nullptr) throw std::logic_error("the element has no widget");
     return *widget;
   }
-  QPushButton& ButtonWidget() const {
+  QPushButton& CounterWidget() const {
     return *qobject_cast<QPushButton*>(platform.Host()->WidgetFor(Page().CounterButton()));
   }
   // What assistive technology reads as the widget's name (for the button, its caption).

@@ -65,7 +65,7 @@ TEST_P(WindowColoursTest, PageBarButtonAndTextShowTheThemesColours) {
 
   EXPECT_EQ(Name(shot.pixelColor(top.width() / 2, top.height() - 10)), Name(PaletteColor(c.page)));
   EXPECT_EQ(Name(shot.pixelColor(4, 4)), Name(PaletteColor(c.bar)));
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   const QRect buttonArea(button.mapTo(&top, QPoint()), button.size());
   EXPECT_EQ(Name(shot.pixelColor(buttonArea.left() + 6, buttonArea.center().y())),
             Name(PaletteColor(c.button)));
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Appearances, WindowColoursTest,
 
 TEST(Window, RealClicksAndKeyboardActivationCountTaps) {
   RunningApp running(AppearanceChoice::Light);
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(RunningApp::AccessibleName(button), QStringLiteral("Pressed 1 time"));
   button.setFocus();
@@ -120,7 +120,7 @@ class KeyboardTest : public ::testing::TestWithParam<AppearanceChoice> {};
 TEST_P(KeyboardTest, TheFocusStartsOnTheButtonAndTabShowsItsRing) {
   RunningApp running(GetParam());
   QWidget& top = *running.platform.TopWindow();
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   top.activateWindow();
   RunningApp::Settle();
   ASSERT_EQ(QApplication::focusWidget(), &button) << "the focus does not start on the button";
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Appearances, KeyboardTest,
 
 TEST(Window, APressShowsADarkerFillWithoutMovingTheLayout) {
   RunningApp running(AppearanceChoice::Dark);
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   const QPoint inside(6, button.height() / 2);
   const QColor rest = running.PixelOf(button, inside);
   const QRect geometry = button.geometry();
@@ -184,7 +184,7 @@ TEST(Window, APressShowsADarkerFillWithoutMovingTheLayout) {
 
 TEST(Window, HoverAndDisabledStatesDriveTheButtonsColours) {
   RunningApp running(AppearanceChoice::Light);
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   ui::Button& element = running.Page().CounterButton();
   const QPoint inside(6, button.height() / 2);
 
@@ -218,7 +218,7 @@ TEST(Window, ALiveAppearanceSwitchRecoloursTheRunningWindow) {
 
 TEST(Window, AccessibilityTextsReachTheWidgets) {
   RunningApp running(AppearanceChoice::Light);
-  QPushButton& button = running.ButtonWidget();
+  QPushButton& button = running.CounterWidget();
   EXPECT_EQ(button.accessibleDescription().toStdString(), WelcomePage::kCounterHint);
   QWidget* picture = &running.WidgetOf(running.Picture());
   EXPECT_EQ(picture->accessibleName().toStdString(), WelcomePage::kPictureDescription);

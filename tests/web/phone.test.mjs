@@ -11,6 +11,8 @@ import assert from 'node:assert/strict';
 import {chromium} from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
+// The counter, by its element id: the name the page gives it in its name scope.
+const counter = '#TapCounter';
 const site = resolve(process.env.QH_SITE ?? join(here, '../../build/web/site'));
 const shots = process.env.QH_WEB_SCREENSHOTS ?? join(site, '../screenshots');
 
@@ -61,7 +63,7 @@ async function open(colorScheme) {
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(origin);
-  await page.waitForSelector('button.button');
+  await page.waitForSelector(counter);
   return {context, page, errors};
 }
 
@@ -75,8 +77,8 @@ for (const [scheme, colours] of Object.entries(appearances)) {
       mkdirSync(shots, {recursive: true});
       await page.screenshot({path: join(shots, `web-${scheme}.png`)});
       for (const caption of ['Pressed 1 time', 'Pressed 2 times', 'Pressed 3 times']) {
-        await page.tap('button.button');
-        assert.equal(await page.textContent('button.button'), caption);
+        await page.tap(counter);
+        assert.equal(await page.textContent(counter), caption);
         assert.equal(await page.textContent('#announcer'), caption);
       }
       assert.equal(await page.getAttribute('#announcer', 'aria-live'), 'polite');
@@ -92,17 +94,17 @@ for (const [scheme, colours] of Object.entries(appearances)) {
       const {context, page, errors} = await open(scheme);
       assert.equal(await style(page, 'main.page', 'backgroundColor'), colours.page);
       assert.equal(await style(page, 'h1', 'color'), colours.heading);
-      assert.equal(await style(page, 'button.button', 'backgroundColor'), colours.button);
-      assert.equal(await style(page, 'button.button', 'color'), colours.caption);
+      assert.equal(await style(page, counter, 'backgroundColor'), colours.button);
+      assert.equal(await style(page, counter, 'color'), colours.caption);
       assert.equal(await style(page, 'h1', 'fontFamily'), 'HarborSans, sans-serif');
       assert.ok(await page.evaluate(async () => {
         await document.fonts.ready;
         return document.fonts.check('16px HarborSans');
       }), 'the bundled font loaded');
-      const box = await page.locator('button.button').boundingBox();
+      const box = await page.locator(counter).boundingBox();
       assert.ok(box.height >= 44 && box.width >= 44, 'a touch target of at least 44 px');
-      assert.equal(await style(page, 'button.button', 'touchAction'), 'manipulation');
-      assert.equal(await style(page, 'button.button', 'userSelect'), 'none');
+      assert.equal(await style(page, counter, 'touchAction'), 'manipulation');
+      assert.equal(await style(page, counter, 'userSelect'), 'none');
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -128,9 +130,9 @@ for (const [scheme, colours] of Object.entries(appearances)) {
     test('Tab then Enter taps once', async () => {
       const {context, page, errors} = await open(scheme);
       await page.keyboard.press('Tab');
-      assert.equal(await page.evaluate(() => document.activeElement.className), 'button');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'TapCounter');
       await page.keyboard.press('Enter');
-      assert.equal(await page.textContent('button.button'), 'Pressed 1 time');
+      assert.equal(await page.textContent(counter), 'Pressed 1 time');
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -139,12 +141,12 @@ for (const [scheme, colours] of Object.entries(appearances)) {
 
 test('a live change of the colour scheme re-styles the page without reloading', async () => {
   const {context, page, errors} = await open('light');
-  await page.tap('button.button');
+  await page.tap(counter);
   await page.emulateMedia({colorScheme: 'dark'});
   await page.waitForFunction(() =>
     getComputedStyle(document.querySelector('main.page')).backgroundColor === 'rgb(31, 31, 31)');
-  assert.equal(await style(page, 'button.button', 'backgroundColor'), palette.IrisHaze);
-  assert.equal(await page.textContent('button.button'), 'Pressed 1 time');  // the same page
+  assert.equal(await style(page, counter, 'backgroundColor'), palette.IrisHaze);
+  assert.equal(await page.textContent(counter), 'Pressed 1 time');  // the same page
   await page.emulateMedia({colorScheme: 'light'});
   await page.waitForFunction(() =>
     getComputedStyle(document.querySelector('main.page')).backgroundColor === 'rgb(255, 255, 255)');
@@ -171,12 +173,12 @@ test('after one visit, the page loads with the network off', async () => {
   const {context, page, errors} = await open('light');
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();  // now under the service worker's control
-  await page.waitForSelector('button.button');
+  await page.waitForSelector(counter);
   await context.setOffline(true);
   await page.reload();
-  await page.waitForSelector('button.button');
-  await page.tap('button.button');
-  assert.equal(await page.textContent('button.button'), 'Pressed 1 time');
+  await page.waitForSelector(counter);
+  await page.tap(counter);
+  assert.equal(await page.textContent(counter), 'Pressed 1 time');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -213,7 +215,7 @@ test('while the module loads, a screen reader finds no placeholder to start read
   assert.ok(!(await visible()).some((name) => /Loading/.test(name)), (await visible()).join(' | '));
   assert.equal(await page.getAttribute('#app', 'aria-busy'), 'true');
   release();
-  await page.waitForSelector('button.button');
+  await page.waitForSelector(counter);
   assert.equal(await page.getAttribute('#app', 'aria-busy'), null);
   await context.close();
 });

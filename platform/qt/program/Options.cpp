@@ -36,7 +36,7 @@ std::string UsageText() {
          "\n"
          "  --appearance light|dark|system  colours to show (default: system, the desktop's\n"
          "                                  preference, light when it is unknown)\n"
-         "  --taps N                        tap the button N times once the page is shown\n"
+         "  --taps N                        tap the counter N times once the page is shown\n"
          "  --screenshot FILE.png           save the window after the taps, then exit\n"
          "  --size WIDTHxHEIGHT             window size from 200x200 (default 390x844)\n"
          "  --quit-after-first-frame        exit as soon as the page has been painted\n"

@@ -18,7 +18,7 @@
 #include <ctime>
 
 #include "framework/elements/Button.h"
-#include "framework/elements/TreeSearch.h"
+#include "pages/WelcomePage.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/StandardOutput.h"
 #include "platform/qt/views/Accessibility.h"
@@ -238,8 +238,12 @@ void QtPlatform::TapSlice() {
   QElapsedTimer slice;
   slice.start();
   host_->Guard([&] {
+    // The counter, by its name in the page's name scope.
     auto* page = delegate_->GetWindow()->VisiblePage();
-    auto* button = page != nullptr ? ui::FindFirst<ui::Button>(*page) : nullptr;
+    const auto& names = page != nullptr ? page->GetNameScope() : nullptr;
+    auto* button = names != nullptr
+                       ? dynamic_cast<ui::Button*>(names->FindByName(WelcomePage::kCounterName))
+                       : nullptr;
     while (tapsLeft_ > 0 && button != nullptr && exitStatus_ == 0 &&
            slice.nsecsElapsed() < kSliceNanoseconds) {
       ClickThroughQt(*button);
