@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -104,23 +105,43 @@ struct HandlerRow {
   const Handler* handler;
 };
 
-// Every element type a host meets, and the handler that shows it on a platform: a platform
-// names its handlers in a struct `Handlers` (with `Handlers::Base`, the handlers' base class)
-// and passes HandlerRows<Handlers> to its host. A type missing here is refused by every host.
-// clang-format off
-template <class Handlers>
-inline constexpr HandlerRow<typename Handlers::Base> HandlerRows[] = {
-    {&Shell::kType,          &Handlers::kShell},
-    {&ShellItem::kType,      nullptr},  // the shell shows its current page itself
-    {&ShellContent::kType,   nullptr},
-    {&ContentPage::kType,    &Handlers::kContentPage},
-    {&ScrollView::kType,     &Handlers::kScrollView},
-    {&VerticalStack::kType,  &Handlers::kVerticalStack},
-    {&Image::kType,          &Handlers::kImage},
-    {&Label::kType,          &Handlers::kLabel},
-    {&Button::kType,         &Handlers::kButton},
-};
-// clang-format on
+// Element types a host meets that have no view of their own: their parent's handler draws
+// them (the shell draws its items and shows the current page itself).
+inline constexpr const TypeInfo* kDrawnByParent[] = {&ShellItem::kType, &ShellContent::kType};
+
+// True when `Handlers` show, between them, each hosted type once.
+template <class... Handlers>
+constexpr bool ShowsEachHostedTypeOnce() {
+  const TypeInfo* shown[] = {Handlers::kShows...};
+  if (sizeof...(Handlers) != std::size(kHostedTypes)) return false;
+  for (const HostedType& hosted : kHostedTypes) {
+    int times = 0;
+    for (const TypeInfo* type : shown) times += type == hosted.type ? 1 : 0;
+    if (times != 1) return false;
+  }
+  return true;
+}
+
+// The one instance of each handler class.
+template <class Handler>
+inline const Handler kHandler{};
+
+// A platform's handler table: its handlers (each names the type it shows as `kShows`), derived
+// from `Base`, and the types drawn by their parents. A type in neither is refused by the host;
+// a platform that leaves a hosted type without a handler does not compile.
+template <class Base, class... Handlers>
+std::span<const HandlerRow<Base>> HandlerRowsOf() {
+  static_assert(ShowsEachHostedTypeOnce<Handlers...>(),
+                "a platform shows each hosted type with exactly one handler");
+  static constexpr auto kRows = [] {
+    std::array<HandlerRow<Base>, sizeof...(Handlers) + std::size(kDrawnByParent)> rows{};
+    std::size_t i = 0;
+    ((rows[i++] = {Handlers::kShows, &kHandler<Handlers>}), ...);
+    for (const TypeInfo* type : kDrawnByParent) rows[i++] = {type, nullptr};
+    return rows;
+  }();
+  return kRows;
+}
 
 // The declaration of `type` itself (not of a base type), or null.
 constexpr const HostedType* FindHostedType(const TypeInfo& type) {

@@ -68,16 +68,23 @@ std::span<const ui::PropertyMapping<RecordingHandler::MapFunction>> RecordingHan
   return kMappings;
 }
 
-struct RecordingHandlers {
-  using Base = RecordingHandler;
-  static constexpr RecordingHandler kShell{}, kContentPage{}, kScrollView{}, kVerticalStack{},
-      kImage{}, kLabel{}, kButton{};
+// One recording handler per hosted type, as a platform has.
+template <const ui::TypeInfo* Type>
+struct RecordingHandlerOf final : RecordingHandler {
+  static constexpr const ui::TypeInfo* kShows = Type;
 };
 
 class RecordingHost final : public ui::HostTree<Node, RecordingHandler> {
  public:
   RecordingHost()
-      : HostTree("recording host", ui::HandlerRows<RecordingHandlers>,
+      : HostTree("recording host",
+                 ui::HandlerRowsOf<RecordingHandler, RecordingHandlerOf<&ui::Shell::kType>,
+                                   RecordingHandlerOf<&ui::ContentPage::kType>,
+                                   RecordingHandlerOf<&ui::ScrollView::kType>,
+                                   RecordingHandlerOf<&ui::VerticalStack::kType>,
+                                   RecordingHandlerOf<&ui::Image::kType>,
+                                   RecordingHandlerOf<&ui::Label::kType>,
+                                   RecordingHandlerOf<&ui::Button::kType>>(),
                  [this](const std::exception& e) { failures.emplace_back(e.what()); }) {}
 
   std::vector<std::string> failures;

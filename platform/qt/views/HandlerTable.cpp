@@ -9,32 +9,10 @@
 #include "platform/qt/views/handlers/VerticalStackHandler.h"
 
 namespace qh::host {
-namespace {
-
-// The names the framework's list of types asks of a platform.
-struct ViewHandlers {
-  using Base = ViewHandler;
-  static const ShellHandler kShell;
-  static const ContentPageHandler kContentPage;
-  static const ScrollViewHandler kScrollView;
-  static const VerticalStackHandler kVerticalStack;
-  static const ImageHandler kImage;
-  static const LabelHandler kLabel;
-  static const ButtonHandler kButton;
-};
-
-const ShellHandler ViewHandlers::kShell;
-const ContentPageHandler ViewHandlers::kContentPage;
-const ScrollViewHandler ViewHandlers::kScrollView;
-const VerticalStackHandler ViewHandlers::kVerticalStack;
-const ImageHandler ViewHandlers::kImage;
-const LabelHandler ViewHandlers::kLabel;
-const ButtonHandler ViewHandlers::kButton;
-
-}  // namespace
 
 std::span<const ui::HandlerRow<ViewHandler>> ViewHandlerRows() {
-  return ui::HandlerRows<ViewHandlers>;
+  return ui::HandlerRowsOf<ViewHandler, ShellHandler, ContentPageHandler, ScrollViewHandler,
+                           VerticalStackHandler, ImageHandler, LabelHandler, ButtonHandler>();
 }
 
 }  // namespace qh::host

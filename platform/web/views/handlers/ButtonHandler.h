@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/elements/Button.h"
 #include "platform/web/views/DomHandler.h"
 
 namespace qh::web {
@@ -7,6 +8,8 @@ namespace qh::web {
 // A native button, whose clicks and pointer flow back to the element.
 class ButtonHandler final : public DomHandler {
  public:
+  static constexpr const ui::TypeInfo* kShows = &ui::Button::kType;
+
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
   std::span<const PropertyMapping> Mappings() const override;
   std::span<const char* const> Events() const override;

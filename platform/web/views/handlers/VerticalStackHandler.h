@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/elements/VerticalStack.h"
 #include "platform/web/views/DomHandler.h"
 
 namespace qh::web {
@@ -7,6 +8,8 @@ namespace qh::web {
 // A flex column, top to bottom.
 class VerticalStackHandler final : public DomHandler {
  public:
+  static constexpr const ui::TypeInfo* kShows = &ui::VerticalStack::kType;
+
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
   std::span<const PropertyMapping> Mappings() const override;
   void InsertChild(ui::Element& element, emscripten::val& node, std::size_t index,
