@@ -10,6 +10,8 @@ constexpr std::string_view kUiPrefix = "";
 constexpr std::string_view kUiNamespace = "quillharbor:ui";
 constexpr std::string_view kMarkupPrefix = "m";
 constexpr std::string_view kMarkupNamespace = "quillharbor:markup";
+constexpr NamespaceResolver::Pair kNamespaces[] = {{kUiPrefix, kUiNamespace},
+                                                   {kMarkupPrefix, kMarkupNamespace}};
 }  // namespace
 
 std::string_view NamespaceResolver::Lookup(std::string_view prefix) const {
@@ -41,29 +43,16 @@ Value ResourceLookup::ProvideValue(const ServiceContext& services) const {
 
 Value ResolveStatic(const ValueProvider& provider, const LookupSite& site) {
   ServiceContext services;
-
-  ParentChain parents;
-  for (Object* parent : site.parents) parents.Add(parent);
-
-  const TargetProperty property = site.property;
-
-  ScopeArray scopes;
-  for (const ScopeRun& run : site.scopes) {
-    for (int i = 0; i < run.times; ++i) scopes.Add(run.scope);
-  }
-
-  const TargetDescription target(parents, property, scopes, false);
+  // Every service reads the caller's arrays in place: nothing is copied per look-up.
+  const TargetDescription target(site.parents, site.property, ScopeArray(site.scopes), false);
   services.Add(ServiceKind::ValueTarget, &target);
   services.Add(ServiceKind::ReferenceProvider, &target);
 
-  NamespaceResolver namespaces;
-  namespaces.Add(kUiPrefix, kUiNamespace);
-  namespaces.Add(kMarkupPrefix, kMarkupNamespace);
+  const NamespaceResolver namespaces(kNamespaces);
   const TypeResolver types(namespaces, site.module);
   services.Add(ServiceKind::TypeResolver, &types);
 
-  const SourcePosition position = site.position;
-  const PositionHolder holder(position);
+  const PositionHolder holder(site.position);
   services.Add(ServiceKind::SourceInfo, &holder);
 
   return provider.ProvideValue(services);

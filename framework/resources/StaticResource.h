@@ -19,28 +19,39 @@
 
 namespace ui {
 
-// Fixed-capacity array for the short, bounded arrays a look-up builds.
-template <class T, std::size_t N>
-class InlineArray {
- public:
-  void Add(T item) {
-    if (size_ == N) throw std::length_error("look-up array is full");
-    items_[size_++] = item;
-  }
-  std::size_t Count() const { return size_; }
-  const T& operator[](std::size_t i) const { return items_[i]; }
-  const T* begin() const { return items_.data(); }
-  const T* end() const { return items_.data() + size_; }
-
- private:
-  std::array<T, N> items_;  // only the first size_ are ever read
-  std::size_t size_ = 0;
+// A run of equal entries of a scope array.
+struct ScopeRun {
+  NameScope* scope;
+  int times;
 };
 
-// Objects from the target outwards to the root of the declarations.
-using ParentChain = InlineArray<Object*, 10>;
-// Name scopes, innermost first.
-using ScopeArray = InlineArray<NameScope*, 12>;
+// Objects from the target outwards to the root of the declarations: the caller's array, read in
+// place.
+using ParentChain = std::span<Object* const>;
+
+// Name scopes, innermost first: the caller's runs of equal entries, read in place rather than
+// copied out one entry at a time.
+class ScopeArray {
+ public:
+  explicit ScopeArray(std::span<const ScopeRun> runs) : runs_(runs) {}
+  std::size_t Count() const {
+    std::size_t count = 0;
+    for (const ScopeRun& run : runs_) count += static_cast<std::size_t>(run.times);
+    return count;
+  }
+  // The entry at `i`; null past the end.
+  NameScope* operator[](std::size_t i) const {
+    for (const ScopeRun& run : runs_) {
+      if (i < static_cast<std::size_t>(run.times)) return run.scope;
+      i -= static_cast<std::size_t>(run.times);
+    }
+    return nullptr;
+  }
+  std::span<const ScopeRun> Runs() const { return runs_; }
+
+ private:
+  std::span<const ScopeRun> runs_;
+};
 
 // The property or plain member that receives a looked-up value.
 using TargetProperty = std::variant<const BindableProperty*, const MemberInfo*>;
@@ -48,32 +59,33 @@ using TargetProperty = std::variant<const BindableProperty*, const MemberInfo*>;
 // Where the value goes: the parent chain, the target property and the scopes in effect.
 class TargetDescription {
  public:
-  TargetDescription(const ParentChain& parents, TargetProperty property, const ScopeArray& scopes,
+  TargetDescription(ParentChain parents, TargetProperty property, ScopeArray scopes,
                     bool ignoreParents)
       : parents_(parents), property_(property), scopes_(scopes), ignoreParents_(ignoreParents) {}
 
-  const ParentChain& Parents() const { return parents_; }
+  ParentChain Parents() const { return parents_; }
   const TargetProperty& Property() const { return property_; }
   const ScopeArray& Scopes() const { return scopes_; }
   bool IgnoreParents() const { return ignoreParents_; }
 
  private:
-  const ParentChain& parents_;
+  ParentChain parents_;
   TargetProperty property_;
-  const ScopeArray& scopes_;
+  ScopeArray scopes_;
   bool ignoreParents_;
 };
 
 // Prefixes of the declarations, mapped to the namespaces they stand for.
 class NamespaceResolver {
  public:
-  void Add(std::string_view prefix, std::string_view ns) { pairs_.Add({prefix, ns}); }
+  using Pair = std::pair<std::string_view, std::string_view>;
+  explicit NamespaceResolver(std::span<const Pair> pairs) : pairs_(pairs) {}
   // The namespace of `prefix`, or empty when it is not declared.
   std::string_view Lookup(std::string_view prefix) const;
-  std::size_t Count() const { return pairs_.Count(); }
+  std::size_t Count() const { return pairs_.size(); }
 
  private:
-  InlineArray<std::pair<std::string_view, std::string_view>, 4> pairs_;
+  std::span<const Pair> pairs_;
 };
 
 // Resolves type names of the declarations against their namespaces and code module.
@@ -137,12 +149,6 @@ class ResourceLookup final : public ValueProvider {
 
  private:
   std::string key_;
-};
-
-// A run of equal entries of a scope array.
-struct ScopeRun {
-  NameScope* scope;
-  int times;
 };
 
 // What a caller knows about one reference.

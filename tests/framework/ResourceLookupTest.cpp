@@ -151,7 +151,9 @@ struct RecordingProvider final : ValueProvider {
     valueTarget = target;
     referenceProvider = services.Get<TargetDescription>(ServiceKind::ReferenceProvider);
     parents.assign(target->Parents().begin(), target->Parents().end());
-    scopes.assign(target->Scopes().begin(), target->Scopes().end());
+    scopes.clear();
+    for (std::size_t i = 0; i < target->Scopes().Count(); ++i)
+      scopes.push_back(target->Scopes()[i]);
     ignoreParents = target->IgnoreParents();
     const auto* types = services.Get<TypeResolver>(ServiceKind::TypeResolver);
     namespaces = types->Namespaces().Count();
