@@ -7,6 +7,9 @@
 //   - the cost of a tap in the browser (the click handler through the framework to the DOM).
 //
 //   node bench/web.mjs [RUNS]        after building the web preset (scripts/run --web builds it)
+//
+// The test command runs it once with one round (WebBench.Smoke), so that it cannot stop working
+// unnoticed; its figures are not asserted.
 import {spawn} from 'node:child_process';
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -17,7 +20,7 @@ import {gzipSync} from 'node:zlib';
 import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const site = join(here, '../build/web/site');
+const site = process.env.QH_SITE ?? join(here, '../build/web/site');
 const runs = Number(process.argv[2] ?? 15);
 
 const files = (dir) => readdirSync(dir, {withFileTypes: true}).flatMap((entry) =>
@@ -33,18 +36,32 @@ for (const file of files(site)) {
   sizes.push([relative(site, file), bytes.length, gz]);
 }
 
-// Both pages served side by side from one folder.
+// The two pages, each served from a folder of its own by the site's server (which serves a
+// folder only when it holds a site).
 const root = mkdtempSync(join(tmpdir(), 'quillharbor-web-bench-'));
+const servers = [];
+process.on('exit', () => {
+  for (const server of servers) server.kill();
+  rmSync(root, {recursive: true, force: true});
+});
+for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(1));
 cpSync(site, join(root, 'app'), {recursive: true});
 cpSync(join(here, 'peers/static'), join(root, 'static'), {recursive: true});
 cpSync(join(site, 'fonts'), join(root, 'static/fonts'), {recursive: true});
 cpSync(join(site, 'images'), join(root, 'static/images'), {recursive: true});
-const server = spawn(process.execPath, [join(here, '../scripts/serve-site.mjs'), root, '0'],
-                     {stdio: ['ignore', 'pipe', 'inherit']});
-const origin = await new Promise((resolve) => server.stdout.on('data', (chunk) => {
-  const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-  if (match) resolve(match[0]);
-}));
+async function serve(folder) {
+  const server = spawn(process.execPath, [join(here, '../scripts/serve-site.mjs'), folder, '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  servers.push(server);
+  return new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
+      if (match) resolve(match[0]);
+    });
+    server.on('exit', (code) => reject(new Error(`the server of ${folder} ended (${code})`)));
+  });
+}
+const origins = {app: await serve(join(root, 'app')), static: await serve(join(root, 'static'))};
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -54,14 +71,14 @@ const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobi
                hasTouch: true, serviceWorkers: 'block'};
 
 // Milliseconds from navigation start to the painted page, and the bytes fetched.
-async function load(path) {
+async function load(which) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   let fetched = 0;
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   cdp.on('Network.loadingFinished', (event) => { fetched += event.encodedDataLength; });
-  await page.goto(`${origin}${path}`, {waitUntil: 'commit'});
+  await page.goto(origins[which], {waitUntil: 'commit'});
   const ms = await page.evaluate(async () => {
     while (!document.querySelector('button.button')) {
       await new Promise((r) => requestAnimationFrame(r));
@@ -82,7 +99,7 @@ const times = {app: [], static: []};
 let fetched = {};
 for (let i = 0; i < runs; ++i) {
   for (const which of i % 2 === 0 ? ['app', 'static', 'static', 'app'] : ['static', 'app', 'app', 'static']) {
-    const result = await load(`${which}/`);
+    const result = await load(which);
     times[which].push(result.ms);
     fetched[which] = result.fetched;
   }
@@ -91,7 +108,7 @@ for (let i = 0; i < runs; ++i) {
 // A tap: 2,000 clicks in a loop inside the page, per click.
 const context = await browser.newContext(phone);
 const page = await context.newPage();
-await page.goto(`${origin}app/`);
+await page.goto(origins.app);
 await page.waitForSelector('button.button');
 const tapMicroseconds = await page.evaluate(() => {
   const button = document.querySelector('button.button');
@@ -102,8 +119,6 @@ const tapMicroseconds = await page.evaluate(() => {
 });
 await context.close();
 await browser.close();
-server.kill();
-rmSync(root, {recursive: true, force: true});
 
 console.log('file                          bytes    gzip');
 for (const [name, bytes, gz] of sizes) {
@@ -117,3 +132,4 @@ const peer = median(times.static);
 console.log(`painted page, median of ${runs * 2} loads each: web page ${app.toFixed(1)} ms,` +
             ` static page ${peer.toFixed(1)} ms, ratio ${(app / peer).toFixed(2)}`);
 console.log(`a tap in the browser: ${tapMicroseconds.toFixed(1)} us`);
+process.exit(0);  // the servers go with the exit handler

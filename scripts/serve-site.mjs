@@ -1,13 +1,16 @@
-// Serves the built web site on 127.0.0.1 with the right content types (application/wasm for the
-// module, which browsers insist on), nothing outside the site's folder, and nothing but GET and
-// HEAD. Prints the address once it listens.
+// Serves a built web site on 127.0.0.1: the right content types (application/wasm for the
+// module, which browsers insist on), only GET and HEAD, and the usual security headers. Only a
+// regular file whose real path is inside the site's folder is served: a link that leads out of
+// it, a folder, a device or a FIFO is "not found". The file is opened before any header is sent,
+// so a file that cannot be read is a 500 for that request, and the server goes on serving.
+// Prints the address once it listens.
 //
 //   node scripts/serve-site.mjs [SITE_DIR] [PORT]      (defaults: build/web/site, 8080)
+import {constants, realpathSync, statSync} from 'node:fs';
+import {open, realpath} from 'node:fs/promises';
 import {createServer} from 'node:http';
-import {createReadStream, statSync} from 'node:fs';
-import {extname, join, normalize, resolve, sep} from 'node:path';
+import {extname, join, resolve, sep} from 'node:path';
 
-const root = resolve(process.argv[2] ?? 'build/web/site');
 const port = Number(process.argv[3] ?? 8080);
 
 function fail(message) {
@@ -15,15 +18,15 @@ function fail(message) {
   process.exit(1);
 }
 if (!Number.isInteger(port) || port < 0 || port > 65535) fail(`'${process.argv[3]}' is not a port`);
-let rootInfo = null;
+let root;
 try {
-  rootInfo = statSync(join(root, 'index.html'));
+  root = realpathSync(resolve(process.argv[2] ?? 'build/web/site'));
+  if (!statSync(join(root, 'index.html')).isFile()) throw new Error('not a file');
 } catch {
-  rootInfo = null;
+  fail(`no site at ${resolve(process.argv[2] ?? 'build/web/site')} ` +
+       '(build it first: cmake --build --preset web)');
 }
-if (!rootInfo || !rootInfo.isFile()) {
-  fail(`no site at ${root} (build it first: cmake --build --preset web)`);
-}
+
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -37,41 +40,126 @@ const types = {
   '.woff2': 'font/woff2',
 };
 
-const server = createServer((request, response) => {
+// What the page needs and nothing more: its own scripts and WebAssembly (no eval), its own
+// styles plus the styles it sets on its nodes and its one element of font faces, its own
+// pictures, fonts, manifest and service worker.
+const security = {
+  'Content-Security-Policy': [
+    "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'",
+    "style-src 'self' 'unsafe-inline'", "img-src 'self'", "font-src 'self'",
+    "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'", "object-src 'none'",
+    "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
+  ].join('; '),
+  'Referrer-Policy': 'no-referrer',
+  'X-Content-Type-Options': 'nosniff',
+};
+// Read ahead of the headers: a file that fails at its first read is still a 500.
+const kFirstRead = 64 * 1024;
+
+function answer(response, status, text, extra = {}) {
+  response.writeHead(status, {...security, 'Content-Type': 'text/plain; charset=utf-8',
+                              'Content-Length': Buffer.byteLength(text), ...extra});
+  response.end(text);
+}
+
+// The regular file `path` names inside the site, open; null when there is none.
+async function openInSite(path) {
+  let real;
+  try {
+    real = await realpath(join(root, path));
+  } catch {
+    return null;
+  }
+  if (!real.startsWith(root + sep)) return null;
+  // Not blocking: a FIFO would otherwise wait for a writer before it could be refused.
+  const handle = await open(real, constants.O_RDONLY | constants.O_NONBLOCK | constants.O_NOFOLLOW)
+                     .catch(() => null);
+  if (handle === null) return null;
+  const info = await handle.stat();
+  if (!info.isFile()) {
+    await handle.close();
+    return null;
+  }
+  return {handle, info, file: real};
+}
+
+async function serve(request, response) {
   if (request.method !== 'GET' && request.method !== 'HEAD') {
-    response.writeHead(405, {'Allow': 'GET, HEAD'}).end();
+    answer(response, 405, 'Method not allowed\n', {'Allow': 'GET, HEAD'});
     return;
   }
   let path;
   try {
     path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
   } catch {
-    response.writeHead(400).end();
+    answer(response, 400, 'Bad request\n');
+    return;
+  }
+  if (path.includes('\0')) {
+    answer(response, 400, 'Bad request\n');
     return;
   }
   if (path.endsWith('/')) path += 'index.html';
-  const file = normalize(join(root, path));
-  let info;
+  const opened = await openInSite(path);
+  if (opened === null) {
+    answer(response, 404, 'Not found\n');
+    return;
+  }
+  const {handle, info, file} = opened;
   try {
-    info = statSync(file);
-  } catch {
-    info = null;
+    const first = Buffer.alloc(Math.min(info.size, kFirstRead));
+    let read = 0;
+    if (request.method === 'GET') {
+      try {
+        ({bytesRead: read} = await handle.read(first, 0, first.length, 0));
+      } catch (error) {
+        console.error(`serve-site: cannot read ${file}: ${error.message}`);
+        answer(response, 500, 'The file cannot be read\n');
+        return;
+      }
+    }
+    response.writeHead(200, {
+      ...security,
+      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Content-Length': info.size,
+      'Cache-Control': 'no-cache',
+    });
+    if (request.method === 'HEAD') {
+      response.end();
+      return;
+    }
+    response.write(first.subarray(0, read));
+    if (read === info.size) {
+      response.end();
+      return;
+    }
+    // The rest, from the same open file: a file replaced meanwhile is served as it was opened.
+    const rest = handle.createReadStream({start: read, end: info.size - 1, autoClose: false});
+    await new Promise((done) => {
+      rest.on('error', (error) => {
+        // The headers are out: the answer can only be cut short, which the client sees.
+        console.error(`serve-site: cannot read ${file}: ${error.message}`);
+        response.destroy();
+        done();
+      });
+      rest.on('end', done);
+      response.on('close', () => {
+        rest.destroy();
+        done();
+      });
+      rest.pipe(response);
+    });
+  } finally {
+    await handle.close().catch(() => {});
   }
-  if (!file.startsWith(root + sep) || !info || !info.isFile()) {
-    response.writeHead(404, {'Content-Type': 'text/plain; charset=utf-8'}).end('Not found\n');
-    return;
-  }
-  response.writeHead(200, {
-    'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-    'Content-Length': info.size,
-    'Cache-Control': 'no-cache',
-    'X-Content-Type-Options': 'nosniff',
+}
+
+const server = createServer((request, response) => {
+  serve(request, response).catch((error) => {
+    console.error(`serve-site: ${error.message}`);
+    if (response.headersSent) response.destroy();
+    else answer(response, 500, 'Internal error\n');
   });
-  if (request.method === 'HEAD') {
-    response.end();
-    return;
-  }
-  createReadStream(file).pipe(response);
 });
 server.on('error', (error) => fail(`cannot serve on 127.0.0.1:${port}: ${error.code === 'EADDRINUSE' ? 'the port is in use (another server?)' : error.message}`));
 server.listen(port, '127.0.0.1', () => {
