@@ -2,7 +2,7 @@
 // phone emulation (390x844, device scale factor 3, touch, mobile), in light and in dark.
 //   QH_SITE=build/web/site node --test tests/web/
 import {spawn} from 'node:child_process';
-import {mkdirSync} from 'node:fs';
+import {mkdirSync, readFileSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -220,12 +220,60 @@ test('while the module loads, a screen reader finds no placeholder to start read
   await context.close();
 });
 
-test('a file that fails to load is said in words, not a blank page', async () => {
-  const context = await browser.newContext(phone);
-  const page = await context.newPage();
-  await page.route('**/quillharbor.js', (route) => route.abort());
-  await page.goto(origin);
-  await page.waitForSelector('#status:not([hidden])');
-  assert.match(await page.textContent('#status'), /could not load its code/);
-  await context.close();
+// Each failure a person can meet while the page starts: said at the top of the screen in words
+// they can act on, with a way to reload, the engine's words folded away, and no uncaught error.
+describe('a page that cannot start says why, in view', () => {
+  const wasm = () => readFileSync(join(site, 'quillharbor.wasm'));
+  const cases = [
+    ["the module's code is missing", '**/quillharbor.js', (route) => route.fulfill({status: 404})],
+    ['the WebAssembly is missing', '**/quillharbor.wasm', (route) => route.fulfill({status: 404})],
+    ['the WebAssembly is cut short', '**/quillharbor.wasm', (route) => route.fulfill({
+      status: 200, contentType: 'application/wasm', body: wasm().subarray(0, 40000)})],
+    ['the connection drops', '**/quillharbor.js', (route) => route.abort()],
+  ];
+  for (const [what, pattern, answer] of cases) {
+    test(what, async () => {
+      const context = await browser.newContext(phone);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.route(pattern, answer);
+      await page.goto(origin);
+      await page.waitForSelector('#status:not([hidden])');
+      const box = await page.locator('#status .status-what').boundingBox();
+      assert.ok(box && box.y >= 0 && box.y + box.height <= phone.viewport.height, JSON.stringify(box));
+      assert.equal(await page.textContent('#status .status-what'), 'Quillharbor could not load.');
+      assert.match(await page.textContent('#status'), /Check your connection, then reload the page/);
+      assert.ok(await page.isVisible('#status button.status-reload'));
+      assert.equal(await page.isVisible('#status details p'), false);  // folded away
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+
+  test('the running page meets an error it cannot go on from', async () => {
+    const {context, page, errors} = await open('light');
+    await page.evaluate(() => Module.qhShowFailure('no resource with key \'Iris\''));
+    const box = await page.locator('#status .status-what').boundingBox();
+    assert.ok(box && box.y + box.height <= phone.viewport.height, JSON.stringify(box));
+    assert.equal(await page.textContent('#status .status-what'),
+                 'Quillharbor stopped because of an error.');
+    await page.click('#status summary');
+    assert.match(await page.textContent('#status details p'), /no resource with key 'Iris'/);
+    assert.deepEqual(errors.filter((e) => !/quillharbor:/.test(e)), []);
+    await context.close();
+  });
+
+  test('JavaScript is off', async () => {
+    const context = await browser.newContext({...phone, javaScriptEnabled: false});
+    const page = await context.newPage();
+    await page.goto(origin);
+    const message = page.locator('noscript .status-what');
+    assert.equal(await message.textContent(), 'Quillharbor needs JavaScript.');
+    const box = await message.boundingBox();
+    assert.ok(box && box.y + box.height <= phone.viewport.height, JSON.stringify(box));
+    assert.match(await page.textContent('body noscript'), /Turn JavaScript on for this site/);
+    assert.equal(await page.isVisible('.loading'), false);
+    await context.close();
+  });
 });

@@ -8,10 +8,7 @@ Module['qhFollowColorScheme'] = function () {
   query.addEventListener('change', function (event) { Module['qhSetDark'](event.matches); });
 };
 Module['qhShowFailure'] = function (message) {
-  console.error('quillharbor: ' + message);
-  var status = document.getElementById('status');
-  status.textContent = 'Quillharbor could not start: ' + message;
-  status.hidden = false;
+  window.qhFail.running(message);
 };
 // The live region speaks each new text, then is emptied: left there, the count would be read a
 // second time, as page content after the button, by anyone reading the page line by line.

@@ -1,27 +1,67 @@
-// Starts the module, or says in words why it cannot; registers the service worker that keeps
-// the site for offline use.
+// Starts the module, or says in words a person can act on why it cannot; registers the service
+// worker that keeps the site for offline use.
 (function () {
-  function fail(message) {
+  var failed = false;
+  // What went wrong, at the top of the screen in place of the page: what to do first, the
+  // engine's own words after, folded away.
+  function fail(what, todo, detail) {
+    if (failed) return;
+    failed = true;
+    var app = document.getElementById('app');
+    app.hidden = true;
+    app.removeAttribute('aria-busy');
     var status = document.getElementById('status');
-    status.textContent = message;
+    status.replaceChildren();
+    var heading = document.createElement('p');
+    heading.className = 'status-what';
+    heading.textContent = what;
+    var advice = document.createElement('p');
+    advice.textContent = todo;
+    var reload = document.createElement('button');
+    reload.type = 'button';
+    reload.className = 'status-reload';
+    reload.textContent = 'Reload';
+    reload.addEventListener('click', function () { location.reload(); });
+    status.append(heading, advice, reload);
+    if (detail) {
+      var more = document.createElement('details');
+      var summary = document.createElement('summary');
+      summary.textContent = 'Technical details';
+      var text = document.createElement('p');
+      text.textContent = String(detail);
+      more.append(summary, text);
+      status.append(more);
+    }
     status.hidden = false;
-    var loading = document.querySelector('.loading');
-    if (loading) loading.remove();
-    document.getElementById('app').removeAttribute('aria-busy');
+    console.warn('quillharbor: ' + what + (detail ? ' (' + detail + ')' : ''));
   }
+  var notLoaded = ['Quillharbor could not load.',
+                   'Check your connection, then reload the page.'];
+  window.qhFail = {
+    // The module's code or its WebAssembly could not be fetched or compiled.
+    loading: function (detail) { fail(notLoaded[0], notLoaded[1], detail); },
+    // The running page met an error it cannot go on from.
+    running: function (detail) {
+      fail('Quillharbor stopped because of an error.', 'Reload the page to start again.', detail);
+    },
+  };
+  // An abort from the module also rejects the module's start: said above, not again as an
+  // uncaught error.
+  window.addEventListener('unhandledrejection', function (event) {
+    if (failed) event.preventDefault();
+  });
   if (typeof WebAssembly !== 'object') {
-    fail('Quillharbor needs a browser with WebAssembly, which this one does not offer.');
+    fail('This browser cannot run Quillharbor.',
+         'Update the browser, or open the page in another one.', 'no WebAssembly');
     return;
   }
   window.Module = {
-    onAbort: function (what) { fail('Quillharbor could not start: ' + what); },
+    onAbort: function (what) { window.qhFail.loading(what); },
     printErr: function (text) { console.warn(text); },
   };
   var script = document.createElement('script');
   script.src = 'quillharbor.js';
-  script.onerror = function () {
-    fail('Quillharbor could not load its code (quillharbor.js). Check the connection and reload.');
-  };
+  script.onerror = function () { window.qhFail.loading('quillharbor.js could not be fetched'); };
   document.body.appendChild(script);
   if ('serviceWorker' in navigator) {
     window.addEventListener('load', function () {
