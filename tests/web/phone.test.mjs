@@ -101,6 +101,15 @@ for (const [scheme, colours] of Object.entries(appearances)) {
         await document.fonts.ready;
         return document.fonts.check('16px HarborSans');
       }), 'the bundled font loaded');
+      // The bar's title in the strong face itself, not a bold made up from the regular one.
+      assert.equal(await style(page, '.bar .title', 'fontFamily'), 'HarborSansStrong, sans-serif');
+      assert.equal(await style(page, '.bar .title', 'fontWeight'), '400');
+      assert.ok(await page.evaluate(() => document.fonts.check('18px HarborSansStrong')));
+      // The phone's status bar: the theme colour of this scheme is the bar's.
+      const themeColour = await page.evaluate(() => [...document.querySelectorAll('meta[name=theme-color]')]
+        .find((m) => matchMedia(m.media).matches).content);
+      const hex = (rgb) => '#' + rgb.match(/\d+/g).map((n) => Number(n).toString(16).padStart(2, '0')).join('');
+      assert.equal(themeColour.toLowerCase(), hex(await style(page, '.bar', 'backgroundColor')));
       const box = await page.locator(counter).boundingBox();
       assert.ok(box.height >= 44 && box.width >= 44, 'a touch target of at least 44 px');
       assert.equal(await style(page, counter, 'touchAction'), 'manipulation');
@@ -154,11 +163,24 @@ test('a live change of the colour scheme re-styles the page without reloading', 
   await context.close();
 });
 
+test("text follows the reader's browser font size", async () => {
+  const {context, page, errors} = await open('light');
+  const size = async () => parseFloat(await style(page, 'h1', 'fontSize'));
+  const before = await size();
+  await page.evaluate(() => { document.documentElement.style.fontSize = '20px'; });
+  assert.equal(await size(), before * 20 / 16);
+  await page.setViewportSize({width: 320, height: 640});  // and still reflows at 320 px
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 320));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('installable: a manifest with the palette colours and the icons', async () => {
   const {context, page} = await open('light');
   const manifest = await (await page.request.get(`${origin}manifest.webmanifest`)).json();
   assert.equal(manifest.display, 'standalone');
-  assert.equal(manifest.theme_color.toUpperCase(), '#512BD4');  // Iris
+  assert.equal(manifest.theme_color.toUpperCase(), '#FFFFFF');  // Snow: the light page's bar
+  assert.equal(manifest.orientation, undefined);  // the page reflows in landscape too
   assert.equal(manifest.background_color.toUpperCase(), '#FFFFFF');  // Snow
   for (const icon of manifest.icons) {
     const response = await page.request.get(`${origin}${icon.src}`);

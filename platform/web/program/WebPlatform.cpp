@@ -40,13 +40,18 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
   val query = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
   window.GetApplication().SetAppearance(query["matches"].as<bool>() ? ui::Appearance::Dark
                                                                     : ui::Appearance::Light);
-  // The bundled fonts, under their aliases; the first is the default (the bar's title).
+  // The bundled fonts, under their aliases; the first is the default.
   std::string faces;
   for (const auto& font : fonts.Fonts()) {
     faces += "@font-face { font-family: \"" + font.alias + "\"; src: url(\"fonts/" +
              WebFontFile(font.file) + "\") format(\"woff2\"); font-display: block; }\n";
   }
-  if (!fonts.Fonts().empty()) {
+  // The bar's title is drawn in the app's strong face (its second font) where it has one, as
+  // the desktop draws it, rather than in a bold made up from the regular face.
+  if (fonts.Fonts().size() > 1) {
+    faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts()[1].alias) +
+             "; font-weight: 400; }\n";
+  } else if (!fonts.Fonts().empty()) {
     faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts().front().alias) + "; }\n";
   }
   val style = Document().call<val>("createElement", std::string("style"));

@@ -16,6 +16,9 @@ std::string CssColorOf(const ui::BindableObject& object, const ui::BindablePrope
                        const char* fallback = "transparent");
 // "12px"
 std::string Px(double length);
+// A text size in rem: the theme's points over the browser's 16 px default, so that text follows
+// the size the reader chose for their browser.
+std::string Rem(double points);
 // A font-family value: the app's face by its alias, the browser's sans-serif while it loads.
 std::string FontFamily(const std::string& alias);
 // "top right bottom left" of a thickness.

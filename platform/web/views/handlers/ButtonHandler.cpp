@@ -29,7 +29,7 @@ void MapColours(ui::Element& element, val& node, DomHost&) {
 void MapFont(ui::Element& element, val& node, DomHost&) {
   const ui::Button& button = AsButton(element);
   SetStyle(node, "font-family", FontFamily(button.Get(ui::Button::FontFamily)));
-  SetStyle(node, "font-size", Px(button.Get(ui::Button::FontSize)));
+  SetStyle(node, "font-size", Rem(button.Get(ui::Button::FontSize)));
 }
 
 void MapFrame(ui::Element& element, val& node, DomHost&) {

@@ -27,7 +27,7 @@ void MapColours(ui::Element& element, val& node, DomHost&) {
 void MapFont(ui::Element& element, val& node, DomHost&) {
   const ui::Label& label = AsLabel(element);
   SetStyle(node, "font-family", FontFamily(label.Get(ui::Label::FontFamily)));
-  SetStyle(node, "font-size", Px(label.Get(ui::Label::FontSize)));
+  SetStyle(node, "font-size", Rem(label.Get(ui::Label::FontSize)));
 }
 
 void MapAlignment(ui::Element& element, val& node, DomHost&) {

@@ -21,14 +21,9 @@ val Bar(val& node) {
 
 void MapBarBackground(ui::Element& element, val& node, DomHost&) {
   val bar = Bar(node);
+  // The phone's status bar takes the bar's colour from the page's theme-color metas, one per
+  // colour scheme, which the build writes from the same palette.
   SetStyle(bar, "background-color", CssColorOf(element, ui::Shell::ChromeBackgroundColor));
-  // The phone's status bar and the installed app's title bar take the bar's colour.
-  val theme =
-      val::global("document").call<val>("querySelector", std::string("meta[name=theme-color]"));
-  if (!theme.isNull()) {
-    theme.call<void>("setAttribute", std::string("content"),
-                     CssColorOf(element, ui::Shell::ChromeBackgroundColor, "white"));
-  }
 }
 
 void MapTitleColor(ui::Element& element, val& node, DomHost&) {
