@@ -11,11 +11,10 @@
 // The test command runs it once with one round (WebBench.Smoke), so that it cannot stop working
 // unnoticed; its figures are not asserted.
 import {spawn} from 'node:child_process';
-import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
+import {cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, relative} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {gzipSync} from 'node:zlib';
 
 import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
 
@@ -28,9 +27,12 @@ const files = (dir) => readdirSync(dir, {withFileTypes: true}).flatMap((entry) =
 let raw = 0;
 let compressed = 0;
 const sizes = [];
+// Each file as the server sends it to a browser that accepts Brotli: its .br copy where the
+// build made one, else itself.
 for (const file of files(site)) {
+  if (/\.(br|gz)$/.test(file)) continue;
   const bytes = readFileSync(file);
-  const gz = Math.min(bytes.length, gzipSync(bytes, {level: 9}).length);
+  const gz = existsSync(`${file}.br`) ? statSync(`${file}.br`).size : bytes.length;
   raw += bytes.length;
   compressed += gz;
   sizes.push([relative(site, file), bytes.length, gz]);
@@ -62,6 +64,8 @@ async function serve(folder) {
   });
 }
 const origins = {app: await serve(join(root, 'app')), static: await serve(join(root, 'static'))};
+// The service worker's own requests are counted too.
+process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = '1';
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -105,6 +109,27 @@ for (let i = 0; i < runs; ++i) {
   }
 }
 
+// A first visit as a phone makes it, with the service worker on: what the page and the service
+// worker's keeping of the site transfer (bodies and headers), counted by the browser. The worker
+// revalidates what the page has just fetched: those answers are 304s without a body.
+const firstVisit = await (async () => {
+  const context = await browser.newContext({...phone, serviceWorkers: 'allow'});
+  let bytes = 0;
+  let requests = 0;
+  context.on('requestfinished', async (request) => {
+    const sizes = await request.sizes();
+    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+    requests += 1;
+  });
+  const page = await context.newPage();
+  await page.goto(origins.app);
+  await page.waitForSelector('button.button');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForTimeout(500);  // the last answers counted
+  await context.close();
+  return {bytes, requests};
+})();
+
 // A tap: 2,000 clicks in a loop inside the page, per click.
 const context = await browser.newContext(phone);
 const page = await context.newPage();
@@ -120,13 +145,16 @@ const tapMicroseconds = await page.evaluate(() => {
 await context.close();
 await browser.close();
 
-console.log('file                          bytes    gzip');
+console.log('file                          bytes  as sent');
 for (const [name, bytes, gz] of sizes) {
   console.log(`${name.padEnd(28)} ${String(bytes).padStart(7)} ${String(gz).padStart(7)}`);
 }
-console.log(`whole site, ${sizes.length} files: ${raw} bytes, ${compressed} compressed`);
+console.log(`whole site, ${sizes.length} files: ${raw} bytes, ${compressed} as sent (Brotli)`);
 console.log(`first visit fetches: web page ${fetched.app} bytes, static page ${fetched.static} bytes` +
-            ' (as served here, without compression)');
+            ' (as served here, service worker off)');
+console.log(`first visit with the service worker: ${firstVisit.bytes} bytes in ` +
+            `${firstVisit.requests} requests, ` +
+            `${(firstVisit.bytes / compressed).toFixed(2)}x the site as sent`);
 const app = median(times.app);
 const peer = median(times.static);
 console.log(`painted page, median of ${runs * 2} loads each: web page ${app.toFixed(1)} ms,` +

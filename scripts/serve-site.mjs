@@ -3,9 +3,13 @@
 // regular file whose real path is inside the site's folder is served: a link that leads out of
 // it, a folder, a device or a FIFO is "not found". The file is opened before any header is sent,
 // so a file that cannot be read is a 500 for that request, and the server goes on serving.
+// A text file is sent as its precompressed copy beside it (.br, else .gz) when the browser
+// accepts that encoding; every answer carries a strong validator (ETag, a digest of the bytes
+// sent), and a request that already holds them is answered 304 Not Modified.
 // Prints the address once it listens.
 //
 //   node scripts/serve-site.mjs [SITE_DIR] [PORT]      (defaults: build/web/site, 8080)
+import {createHash} from 'node:crypto';
 import {constants, realpathSync, statSync} from 'node:fs';
 import {open, realpath} from 'node:fs/promises';
 import {createServer} from 'node:http';
@@ -55,6 +59,41 @@ const security = {
 };
 // Read ahead of the headers: a file that fails at its first read is still a 500.
 const kFirstRead = 64 * 1024;
+// Precompressed copies, best first, by the encoding they are sent with.
+const encodings = [['br', '.br'], ['gzip', '.gz']];
+const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json',
+                              '.svg']);
+
+// The encodings a request accepts (a q of 0 refuses).
+function accepted(request) {
+  const wanted = new Set();
+  for (const part of String(request.headers['accept-encoding'] ?? '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) wanted.add(name);
+  }
+  return wanted;
+}
+
+// Digests of the files sent, by real path, kept while the file's identity and time stay.
+const digests = new Map();
+async function etagOf(handle, info, file) {
+  const key = `${info.dev}:${info.ino}:${info.size}:${info.mtimeMs}`;
+  const known = digests.get(file);
+  if (known?.key === key) return known.etag;
+  const hash = createHash('sha256');
+  for await (const chunk of handle.createReadStream({start: 0, autoClose: false})) hash.update(chunk);
+  const etag = `"${hash.digest('base64url').slice(0, 27)}"`;
+  digests.set(file, {key, etag});
+  return etag;
+}
+
+// Whether `etag` is among those the request's If-None-Match names.
+function holds(request, etag) {
+  const names = request.headers['if-none-match'];
+  if (!names) return false;
+  return names.trim() === '*' || names.split(',').some((n) => n.trim() === etag);
+}
 
 function answer(response, status, text, extra = {}) {
   response.writeHead(status, {...security, 'Content-Type': 'text/plain; charset=utf-8',
@@ -100,13 +139,42 @@ async function serve(request, response) {
     return;
   }
   if (path.endsWith('/')) path += 'index.html';
-  const opened = await openInSite(path);
+  const type = types[extname(path)] ?? 'application/octet-stream';
+  const vary = compressible.has(extname(path));
+  let opened = null;
+  let encoding = null;
+  if (vary) {
+    const wanted = accepted(request);
+    for (const [name, suffix] of encodings) {
+      if (!wanted.has(name)) continue;
+      opened = await openInSite(path + suffix);
+      if (opened !== null) {
+        encoding = name;
+        break;
+      }
+    }
+  }
+  opened ??= await openInSite(path);
   if (opened === null) {
     answer(response, 404, 'Not found\n');
     return;
   }
   const {handle, info, file} = opened;
   try {
+    const etag = await etagOf(handle, info, file);
+    const headers = {
+      ...security,
+      'Content-Type': type,
+      'Cache-Control': 'no-cache',
+      'ETag': etag,
+      ...(vary ? {'Vary': 'Accept-Encoding'} : {}),
+      ...(encoding ? {'Content-Encoding': encoding} : {}),
+    };
+    if (holds(request, etag)) {
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
     const first = Buffer.alloc(Math.min(info.size, kFirstRead));
     let read = 0;
     if (request.method === 'GET') {
@@ -118,12 +186,7 @@ async function serve(request, response) {
         return;
       }
     }
-    response.writeHead(200, {
-      ...security,
-      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-      'Content-Length': info.size,
-      'Cache-Control': 'no-cache',
-    });
+    response.writeHead(200, {...headers, 'Content-Length': info.size});
     if (request.method === 'HEAD') {
       response.end();
       return;

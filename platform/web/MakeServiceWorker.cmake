@@ -3,6 +3,8 @@
 #   cmake -DSITE=<dir> -DTEMPLATE=<sw.js> -P MakeServiceWorker.cmake
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
+# The compressed copies are the same files to the browser, which never asks for them by name.
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT files)
 set(contents "")
 set(list "'./'")

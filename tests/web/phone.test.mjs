@@ -2,7 +2,8 @@
 // phone emulation (390x844, device scale factor 3, touch, mobile), in light and in dark.
 //   QH_SITE=build/web/site node --test tests/web/
 import {spawn} from 'node:child_process';
-import {mkdirSync, readFileSync} from 'node:fs';
+import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -202,6 +203,89 @@ test('after one visit, the page loads with the network off', async () => {
   await page.tap(counter);
   assert.equal(await page.textContent(counter), 'Pressed 1 time');
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A new build published while a phone keeps the old one: within two reloads the new page is
+// shown and the new version offered; offline still works after.
+test('a new version reaches a phone that kept the old one', async () => {
+  const copy = mkdtempSync(join(tmpdir(), 'quillharbor-update-'));
+  cpSync(site, copy, {recursive: true});
+  const own = spawn(process.execPath, [join(here, '../../scripts/serve-site.mjs'), copy, '0'],
+                    {stdio: ['ignore', 'pipe', 'inherit']});
+  try {
+    const at = await new Promise((resolveAt) => own.stdout.on('data', (chunk) => {
+      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
+      if (match) resolveAt(match[0]);
+    }));
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(at);
+    await page.waitForSelector(counter);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+    // Published: a changed page, and a service worker with a new version (as a build makes).
+    const published = (name, change) => {
+      const file = join(copy, name);
+      writeFileSync(file, change(readFileSync(file, 'utf8')));
+      rmSync(`${file}.br`, {force: true});
+      rmSync(`${file}.gz`, {force: true});
+    };
+    published('index.html', (text) => text.replace('<title>', '<meta name="build" content="2">\n  <title>'));
+    published('sw.js', (text) => text.replace(/quillharbor-[0-9a-f]+/, 'quillharbor-0000000000000002'));
+
+    let shown = false;
+    let offered = false;
+    for (let reload = 0; reload < 2 && !(shown && offered); reload++) {
+      await page.reload();
+      await page.waitForSelector(counter);
+      shown = await page.evaluate(() => document.querySelector('meta[name=build]') !== null);
+      offered = await page.waitForSelector('#update:not([hidden])', {timeout: 5000})
+        .then(() => true, () => false);
+    }
+    assert.ok(shown, 'the new page is shown');
+    assert.ok(offered, 'the new version is offered');
+    assert.match(await page.textContent('#update'), /A new version is ready\.\s*Reload/);
+    const box = await page.locator('#update button').boundingBox();
+    assert.ok(box && box.y + box.height <= phone.viewport.height && box.height >= 44);
+
+    await page.click('#update button');
+    await page.waitForSelector(counter);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector(counter);
+    assert.ok(await page.evaluate(() => document.querySelector('meta[name=build]') !== null));
+    assert.deepEqual(errors, []);
+    await context.close();
+  } finally {
+    own.kill();
+    rmSync(copy, {recursive: true, force: true});
+  }
+});
+
+test('the site goes compressed, and a reload downloads nothing it holds', async () => {
+  const context = await browser.newContext({...phone, serviceWorkers: 'block'});
+  const page = await context.newPage();
+  const wasm = [];
+  page.on('requestfinished', async (request) => {
+    if (!request.url().endsWith('quillharbor.wasm')) return;
+    const response = await request.response();
+    wasm.push({encoding: (await response.allHeaders())['content-encoding'],
+               body: (await request.sizes()).responseBodySize});
+  });
+  await page.goto(origin);
+  await page.waitForSelector(counter);
+  await page.reload();
+  await page.waitForSelector(counter);
+  await page.waitForTimeout(200);
+  const size = readFileSync(join(site, 'quillharbor.wasm')).length;
+  assert.equal(wasm[0].encoding, 'br');
+  assert.ok(wasm[0].body < size / 3, `${wasm[0].body} of ${size}`);
+  assert.equal(wasm.at(-1).body, 0, 'revalidated, not downloaded again');
   await context.close();
 });
 

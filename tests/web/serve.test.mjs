@@ -4,6 +4,7 @@ import {spawn} from 'node:child_process';
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, renameSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
 import {request} from 'node:http';
+import {brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync} from 'node:zlib';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
@@ -13,16 +14,18 @@ import assert from 'node:assert/strict';
 const here = dirname(fileURLToPath(import.meta.url));
 const top = mkdtempSync(join(tmpdir(), 'quillharbor-serve-'));
 const site = join(top, 'site');
+const script = 'console.log("a line of script");\n'.repeat(200);
 let server;
 let port;
 
 // One request with the raw path given (no URL normalising on our side).
-function get(path, method = 'GET') {
+function get(path, method = 'GET', headers = {}) {
   return new Promise((resolve, reject) => {
-    const req = request({host: '127.0.0.1', port, path, method}, (response) => {
+    const req = request({host: '127.0.0.1', port, path, method, headers}, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
       response.on('end', () => resolve({status: response.statusCode, headers: response.headers,
+                                        bytes: Buffer.concat(chunks),
                                         body: Buffer.concat(chunks).toString()}));
       response.on('error', reject);
     });
@@ -35,6 +38,9 @@ before(async () => {
   mkdirSync(join(site, 'images'), {recursive: true});
   writeFileSync(join(site, 'index.html'), '<!doctype html><title>t</title>');
   writeFileSync(join(site, 'images', 'inside.svg'), '<svg/>');
+  writeFileSync(join(site, 'code.js'), script);
+  writeFileSync(join(site, 'code.js.br'), brotliCompressSync(script));
+  writeFileSync(join(site, 'code.js.gz'), gzipSync(script));
   writeFileSync(join(top, 'secret.txt'), 'outside the site');
   symlinkSync(join(top, 'secret.txt'), join(site, 'out.html'));
   symlinkSync('/proc/self/mem', join(site, 'mem.html'));
@@ -106,4 +112,36 @@ test('a file replaced while it is served never stops the server', async () => {
   }
   assert.equal((await get('/')).status, 200);
   assert.equal(server.exitCode, null);
+});
+
+test('a text file goes compressed as the browser accepts, with Vary', async () => {
+  const br = await get('/code.js', 'GET', {'accept-encoding': 'gzip, deflate, br'});
+  assert.equal(br.headers['content-encoding'], 'br');
+  assert.equal(br.headers['content-type'], 'text/javascript; charset=utf-8');
+  assert.equal(br.headers.vary, 'Accept-Encoding');
+  assert.equal(brotliDecompressSync(br.bytes).toString(), script);
+  const gz = await get('/code.js', 'GET', {'accept-encoding': 'gzip, br;q=0'});
+  assert.equal(gz.headers['content-encoding'], 'gzip');
+  assert.equal(gunzipSync(gz.bytes).toString(), script);
+  const plain = await get('/code.js');
+  assert.equal(plain.headers['content-encoding'], undefined);
+  assert.equal(plain.body, script);
+  assert.equal(plain.headers.vary, 'Accept-Encoding');
+});
+
+test('strong validators: what the browser holds is answered 304, a change is not', async () => {
+  const first = await get('/code.js', 'GET', {'accept-encoding': 'br'});
+  assert.match(first.headers.etag, /^"[\w-]+"$/);
+  assert.notEqual(first.headers.etag, (await get('/code.js')).headers.etag);  // per encoding
+  const again = await get('/code.js', 'GET', {'accept-encoding': 'br',
+                                              'if-none-match': first.headers.etag});
+  assert.equal(again.status, 304);
+  assert.equal(again.body, '');
+  assert.equal(again.headers.etag, first.headers.etag);
+  writeFileSync(join(site, 'index.html'), '<!doctype html><title>changed</title>');
+  const before = (await get('/')).headers.etag;
+  writeFileSync(join(site, 'index.html'), '<!doctype html><title>changed again</title>');
+  const changed = await get('/', 'GET', {'if-none-match': before});
+  assert.equal(changed.status, 200);
+  assert.match(changed.body, /changed again/);
 });

@@ -35,6 +35,18 @@
     status.hidden = false;
     console.warn('quillharbor: ' + what + (detail ? ' (' + detail + ')' : ''));
   }
+  function offerNewVersion() {
+    var notice = document.getElementById('update');
+    if (!notice.hidden) return;
+    var text = document.createElement('span');
+    text.textContent = 'A new version is ready.';
+    var reload = document.createElement('button');
+    reload.type = 'button';
+    reload.textContent = 'Reload';
+    reload.addEventListener('click', function () { location.reload(); });
+    notice.replaceChildren(text, reload);
+    notice.hidden = false;
+  }
   var notLoaded = ['Quillharbor could not load.',
                    'Check your connection, then reload the page.'];
   window.qhFail = {
@@ -64,6 +76,12 @@
   script.onerror = function () { window.qhFail.loading('quillharbor.js could not be fetched'); };
   document.body.appendChild(script);
   if ('serviceWorker' in navigator) {
+    // A new version that takes over from the one this page came from is offered, once.
+    var controlled = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (controlled) offerNewVersion();
+      controlled = true;
+    });
     window.addEventListener('load', function () {
       navigator.serviceWorker.register('sw.js').catch(function () {});
     });
