@@ -4,7 +4,8 @@
 //     visit actually fetches;
 //   - time from navigation to the painted page (the button in place, the fonts loaded, one
 //     frame after), medians of alternating runs A B B A;
-//   - the cost of a tap in the browser (the click handler through the framework to the DOM).
+//   - the cost of a tap in the browser (the click handler through the framework to the DOM);
+//   - Lighthouse's scores for both, mobile, with its default throttling.
 //
 //   node bench/web.mjs [RUNS]        after building the web preset (scripts/run --web builds it)
 //
@@ -16,6 +17,8 @@ import {tmpdir} from 'node:os';
 import {dirname, join, relative} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
+import * as chromeLauncher from '../tests/web/node_modules/chrome-launcher/dist/index.js';
+import lighthouse from '../tests/web/node_modules/lighthouse/core/index.js';
 import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -116,19 +119,48 @@ const firstVisit = await (async () => {
   const context = await browser.newContext({...phone, serviceWorkers: 'allow'});
   let bytes = 0;
   let requests = 0;
-  context.on('requestfinished', async (request) => {
-    const sizes = await request.sizes();
-    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-    requests += 1;
+  const counted = [];
+  context.on('requestfinished', (request) => {
+    counted.push(request.sizes().then((sizes) => {
+      bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+      requests += 1;
+    }));
   });
   const page = await context.newPage();
   await page.goto(origins.app);
   await page.waitForSelector('button.button');
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForTimeout(500);  // the last answers counted
+  await page.waitForTimeout(500);  // the worker's last answers arrive
+  await Promise.all(counted);
   await context.close();
   return {bytes, requests};
 })();
+
+// Lighthouse (mobile, its default throttling) on both pages: the median of up to three runs of
+// each, by performance score.
+async function audit(url) {
+  const chrome = await chromeLauncher.launch({
+    chromePath: '/usr/bin/chromium',
+    chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run'],
+  });
+  try {
+    const {lhr} = await lighthouse(url, {port: chrome.port, logLevel: 'error', output: 'json',
+      onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo']});
+    const score = (name) => Math.round(lhr.categories[name].score * 100);
+    return {performance: score('performance'), accessibility: score('accessibility'),
+            bestPractices: score('best-practices'), seo: score('seo'),
+            tbt: lhr.audits['total-blocking-time'].numericValue,
+            lcp: lhr.audits['largest-contentful-paint'].numericValue};
+  } finally {
+    await chrome.kill();
+  }
+}
+const audits = {app: [], static: []};
+for (let i = 0; i < Math.min(runs, 3); ++i) {
+  for (const which of ['app', 'static']) audits[which].push(await audit(origins[which]));
+}
+const medianAudit = (list) => [...list].sort((a, b) => a.performance - b.performance)[
+  Math.floor(list.length / 2)];
 
 // A tap: 2,000 clicks in a loop inside the page, per click.
 const context = await browser.newContext(phone);
@@ -160,4 +192,11 @@ const peer = median(times.static);
 console.log(`painted page, median of ${runs * 2} loads each: web page ${app.toFixed(1)} ms,` +
             ` static page ${peer.toFixed(1)} ms, ratio ${(app / peer).toFixed(2)}`);
 console.log(`a tap in the browser: ${tapMicroseconds.toFixed(1)} us`);
+for (const which of ['app', 'static']) {
+  const a = medianAudit(audits[which]);
+  console.log(`Lighthouse, ${which === 'app' ? 'web page  ' : 'static page'} (median of ` +
+              `${audits[which].length}): performance ${a.performance}, accessibility ` +
+              `${a.accessibility}, best practices ${a.bestPractices}, SEO ${a.seo}; ` +
+              `TBT ${Math.round(a.tbt)} ms, LCP ${Math.round(a.lcp)} ms`);
+}
 process.exit(0);  // the servers go with the exit handler

@@ -164,6 +164,27 @@ test('a live change of the colour scheme re-styles the page without reloading', 
   await context.close();
 });
 
+// axe-core, a judge nobody here wrote, on the page in both appearances, before and after taps.
+const axeSource = readFileSync(join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
+for (const scheme of ['light', 'dark']) {
+  test(`axe finds no violation (${scheme}), before and after taps`, async () => {
+    // The page's content security policy allows its own scripts only; axe comes from the test.
+    const context = await browser.newContext({...phone, colorScheme: scheme, bypassCSP: true});
+    const page = await context.newPage();
+    await page.goto(origin);
+    await page.waitForSelector(counter);
+    await page.evaluate(axeSource);
+    const violations = () => page.evaluate(async () => (await axe.run(document, {
+      runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+    })).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`));
+    assert.deepEqual(await violations(), []);
+    for (let i = 0; i < 3; i++) await page.tap(counter);
+    assert.equal(await page.textContent(counter), 'Pressed 3 times');
+    assert.deepEqual(await violations(), []);
+    await context.close();
+  });
+}
+
 test("text follows the reader's browser font size", async () => {
   const {context, page, errors} = await open('light');
   const size = async () => parseFloat(await style(page, 'h1', 'fontSize'));
