@@ -143,21 +143,34 @@ async function audit(url) {
     chromePath: '/usr/bin/chromium',
     chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run'],
   });
+  // A run that does not finish (Lighthouse waits on the browser) is reported as such, and the
+  // bench goes on: it must not hang the test command.
+  let timer;
+  const limit = new Promise((resolveLimit) => {
+    timer = setTimeout(() => resolveLimit(null), 120_000);
+  });
   try {
-    const {lhr} = await lighthouse(url, {port: chrome.port, logLevel: 'error', output: 'json',
+    const run = lighthouse(url, {port: chrome.port, logLevel: 'error', output: 'json',
       onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo']});
+    const result = await Promise.race([run, limit]);
+    if (result === null) return null;
+    const {lhr} = result;
     const score = (name) => Math.round(lhr.categories[name].score * 100);
     return {performance: score('performance'), accessibility: score('accessibility'),
             bestPractices: score('best-practices'), seo: score('seo'),
             tbt: lhr.audits['total-blocking-time'].numericValue,
             lcp: lhr.audits['largest-contentful-paint'].numericValue};
   } finally {
-    await chrome.kill();
+    clearTimeout(timer);
+    await Promise.race([chrome.kill(), new Promise((done) => setTimeout(done, 5000))]);
   }
 }
 const audits = {app: [], static: []};
 for (let i = 0; i < Math.min(runs, 3); ++i) {
-  for (const which of ['app', 'static']) audits[which].push(await audit(origins[which]));
+  for (const which of ['app', 'static']) {
+    const result = await audit(origins[which]);
+    if (result !== null) audits[which].push(result);
+  }
 }
 const medianAudit = (list) => [...list].sort((a, b) => a.performance - b.performance)[
   Math.floor(list.length / 2)];
@@ -193,6 +206,10 @@ console.log(`painted page, median of ${runs * 2} loads each: web page ${app.toFi
             ` static page ${peer.toFixed(1)} ms, ratio ${(app / peer).toFixed(2)}`);
 console.log(`a tap in the browser: ${tapMicroseconds.toFixed(1)} us`);
 for (const which of ['app', 'static']) {
+  if (audits[which].length === 0) {
+    console.log(`Lighthouse, ${which === 'app' ? 'web page' : 'static page'}: no run finished`);
+    continue;
+  }
   const a = medianAudit(audits[which]);
   console.log(`Lighthouse, ${which === 'app' ? 'web page  ' : 'static page'} (median of ` +
               `${audits[which].length}): performance ${a.performance}, accessibility ` +

@@ -329,21 +329,41 @@ test('the same text announced twice reaches the live region twice', async () => 
   await context.close();
 });
 
-test('while the module loads, a screen reader finds no placeholder to start reading', async () => {
-  const context = await browser.newContext(phone);
+// The first frame is HTML rendered at build time: the page reads and taps before its module is
+// ready, no tap made meanwhile is lost, and the module takes it over without moving anything.
+test('the page is there before its module, which takes it over in place', async () => {
+  const context = await browser.newContext({...phone, colorScheme: 'dark'});
   const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
   let release;
   const held = new Promise((resolveHeld) => { release = resolveHeld; });
   await page.route('**/quillharbor.js', async (route) => { await held; await route.continue(); });
   await page.goto(origin, {waitUntil: 'domcontentloaded'});
+  await page.evaluate(() => document.fonts.ready);
+  await page.evaluate(() => {
+    window.shifts = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.shifts += entry.value;
+    }).observe({type: 'layout-shift', buffered: true});
+  });
   const cdp = await context.newCDPSession(page);
-  const visible = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+  const names = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
     .filter((n) => !n.ignored && n.name?.value).map((n) => n.name.value);
-  assert.ok(!(await visible()).some((name) => /Loading/.test(name)), (await visible()).join(' | '));
-  assert.equal(await page.getAttribute('#app', 'aria-busy'), 'true');
+  assert.ok((await names()).includes('Welcome to Quillharbor'), (await names()).join(' | '));
+  assert.ok(!(await names()).some((name) => /Loading/.test(name)));
+  // In the dark scheme from the first paint: no light frame first.
+  assert.equal(await style(page, 'main.page', 'backgroundColor'), palette.Soot);
+  const before = await page.locator(counter).boundingBox();
+  await page.tap(counter);
+  await page.tap(counter);
   release();
-  await page.waitForSelector(counter);
-  assert.equal(await page.getAttribute('#app', 'aria-busy'), null);
+  await page.waitForFunction((selector) =>
+    document.querySelector(selector).textContent === 'Pressed 2 times', counter);
+  assert.deepEqual(await page.locator(counter).boundingBox(), before);
+  assert.equal(await page.evaluate(() => window.shifts), 0);
+  assert.equal(await page.locator('[data-element]').count(), 7 + 1);  // taken over, not doubled
+  assert.deepEqual(errors, []);
   await context.close();
 });
 

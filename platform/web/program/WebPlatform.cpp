@@ -54,16 +54,27 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
   } else if (!fonts.Fonts().empty()) {
     faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts().front().alias) + "; }\n";
   }
-  val style = Document().call<val>("createElement", std::string("style"));
-  style.set("textContent", faces);
-  Document()["head"].call<void>("appendChild", style);
-
-  host_ = std::make_unique<DomHost>([this](const std::exception& e) { Fail(e); });
-  val root = host_->CreateView(*window.RootPage());
+  // A page rendered at build time already holds its first frame, font faces included: its
+  // nodes are taken over where they are, so nothing moves and nothing is laid out again.
   val app = Document().call<val>("getElementById", std::string("app"));
-  app.call<void>("replaceChildren", root);
+  const bool rendered = app.call<bool>("hasAttribute", std::string("data-prerendered"));
+  if (!rendered) {
+    val style = Document().call<val>("createElement", std::string("style"));
+    style.set("textContent", faces);
+    Document()["head"].call<void>("appendChild", style);
+  }
+
+  host_ = std::make_unique<DomHost>([this](const std::exception& e) { Fail(e); }, rendered);
+  val root = host_->CreateView(*window.RootPage());
+  host_->StopAdopting();
+  if (rendered) {
+    app.call<void>("removeAttribute", std::string("data-prerendered"));
+  } else {
+    app.call<void>("replaceChildren", root);
+  }
   app.call<void>("removeAttribute", std::string("aria-busy"));
   val::module_property("qhFollowColorScheme")();
+  val::module_property("qhStarted")();
 }
 
 void WebPlatform::Announce(std::string_view text) {

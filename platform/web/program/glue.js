@@ -7,6 +7,10 @@ Module['qhFollowColorScheme'] = function () {
   var query = window.matchMedia('(prefers-color-scheme: dark)');
   query.addEventListener('change', function (event) { Module['qhSetDark'](event.matches); });
 };
+// The module has taken the page over: taps made on the first frame before it was ready count.
+Module['qhStarted'] = function () {
+  if (window.qhReplayEarlyTaps) window.qhReplayEarlyTaps();
+};
 Module['qhShowFailure'] = function (message) {
   window.qhFail.running(message);
 };

@@ -67,6 +67,17 @@
          'Update the browser, or open the page in another one.', 'no WebAssembly');
     return;
   }
+  // The first frame is in the page before the module: a tap on its counter before the module
+  // is ready is kept, and given to the counter once the module has taken it over.
+  var counter = document.getElementById('TapCounter');
+  var earlyTaps = 0;
+  var keepTap = function () { earlyTaps += 1; };
+  if (counter) counter.addEventListener('click', keepTap);
+  window.qhReplayEarlyTaps = function () {
+    if (!counter) return;
+    counter.removeEventListener('click', keepTap);
+    for (; earlyTaps > 0; earlyTaps -= 1) counter.click();
+  };
   window.Module = {
     onAbort: function (what) { window.qhFail.loading(what); },
     printErr: function (text) { console.warn(text); },

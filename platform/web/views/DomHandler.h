@@ -29,6 +29,12 @@ class DomHandler {
   virtual ~DomHandler() = default;
   // Makes the element's node; the host adds the nodes of its children after.
   virtual emscripten::val Create(ui::Element& element, DomHost& host) const = 0;
+  // Takes over `node`, made for the element ahead of time (the page's first frame); a handler
+  // that makes nodes of other elements in Create shows them here too.
+  virtual emscripten::val Adopt(ui::Element& /*element*/, DomHost& /*host*/,
+                                emscripten::val node) const {
+    return node;
+  }
   virtual std::span<const PropertyMapping> Mappings() const = 0;
   // Puts a child's node at `index` among the node's children; containers override it.
   virtual void InsertChild(ui::Element& /*element*/, emscripten::val& /*node*/,

@@ -6,13 +6,25 @@ namespace qh::web {
 
 using emscripten::val;
 
-DomHost::DomHost(FailureHandler onFailure)
-    : HostTree("web host", DomHandlerRows(), std::move(onFailure)) {}
+DomHost::DomHost(FailureHandler onFailure, bool adopt)
+    : HostTree("web host", DomHandlerRows(), std::move(onFailure)), adopting_(adopt) {}
 
 val DomHost::Make(const DomHandler& handler, ui::Element& element, const val& /*parent*/) {
-  val node = handler.Create(element, *this);
+  // Numbered before the handler makes the node (a shell makes its page's node inside its own),
+  // so that the numbers follow the tree in order, as they did when the page was rendered.
   const int id = nextId_++;
-  node.call<void>("setAttribute", std::string("data-element"), std::to_string(id));
+  const std::string name = std::to_string(id);
+  val node = val::null();
+  if (adopting_) {
+    node = val::global("document").call<val>(
+        "querySelector", "[data-element=\"" + name + "\"]");
+  }
+  if (node.isNull() || node.isUndefined()) {
+    node = handler.Create(element, *this);
+    node.call<void>("setAttribute", std::string("data-element"), name);
+  } else {
+    node = handler.Adopt(element, *this, node);
+  }
   for (const char* type : handler.Events()) {
     val::module_property("qhListen")(node, id, std::string(type));
   }

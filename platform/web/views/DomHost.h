@@ -15,7 +15,11 @@ namespace qh::web {
 // never through pointers the page could outlive.
 class DomHost final : public ui::HostTree<emscripten::val, DomHandler> {
  public:
-  explicit DomHost(FailureHandler onFailure);
+  // `adopt`: the page's first frame was rendered ahead of time, and the nodes in the document
+  // are taken over (found by their data-element ids, which follow the same order) rather than
+  // made again, until StopAdopting.
+  DomHost(FailureHandler onFailure, bool adopt = false);
+  void StopAdopting() { adopting_ = false; }
 
   // Makes the node of `element` and of its children, and follows them. Throws
   // std::logic_error when no handler shows the element's type.
@@ -38,6 +42,7 @@ class DomHost final : public ui::HostTree<emscripten::val, DomHandler> {
   std::unordered_map<int, ui::Element*> byId_;
   std::unordered_map<const ui::Element*, int> idOf_;
   int nextId_ = 1;
+  bool adopting_ = false;
 };
 
 }  // namespace qh::web

@@ -21,6 +21,10 @@ void SetOrRemove(val& node, const char* attribute, std::string_view value) {
   }
 }
 
+bool IsChildAt(val& node, std::size_t index, const val& child) {
+  return node["children"][index].strictlyEquals(child);
+}
+
 val CreateNode(const char* tag, const char* className) {
   val node = val::global("document").call<val>("createElement", std::string(tag));
   node.set("className", std::string(className));

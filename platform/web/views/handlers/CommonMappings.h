@@ -24,5 +24,8 @@ void SetStyle(emscripten::val& node, const char* property, const std::string& va
 // Sets `attribute` to `value`, or removes it when `value` is empty.
 void SetOrRemove(emscripten::val& node, const char* attribute, std::string_view value);
 emscripten::val CreateNode(const char* tag, const char* className);
+// Whether `child` is already the node's child at `index` (a node taken over from the page's
+// first frame): putting it there again would be a change for nothing.
+bool IsChildAt(emscripten::val& node, std::size_t index, const emscripten::val& child);
 
 }  // namespace qh::web

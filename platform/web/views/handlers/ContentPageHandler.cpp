@@ -49,7 +49,7 @@ val ContentPageHandler::Create(ui::Element&, DomHost&) const {
 
 void ContentPageHandler::InsertChild(ui::Element&, val& node, std::size_t, ui::Element&,
                                      val& childNode) const {
-  node.call<void>("replaceChildren", childNode);
+  if (!IsChildAt(node, 0, childNode)) node.call<void>("replaceChildren", childNode);
 }
 
 std::span<const PropertyMapping> ContentPageHandler::Mappings() const {

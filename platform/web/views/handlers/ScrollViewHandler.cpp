@@ -25,7 +25,7 @@ val ScrollViewHandler::Create(ui::Element&, DomHost&) const {
 
 void ScrollViewHandler::InsertChild(ui::Element&, val& node, std::size_t, ui::Element&,
                                     val& childNode) const {
-  node.call<void>("replaceChildren", childNode);
+  if (!IsChildAt(node, 0, childNode)) node.call<void>("replaceChildren", childNode);
 }
 
 std::span<const PropertyMapping> ScrollViewHandler::Mappings() const {

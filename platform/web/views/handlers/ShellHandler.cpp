@@ -71,6 +71,11 @@ val ShellHandler::Create(ui::Element& element, DomHost& host) const {
   return node;
 }
 
+val ShellHandler::Adopt(ui::Element& element, DomHost& host, val node) const {
+  if (auto page = AsShell(element).ShowCurrentPage()) host.CreateView(*page);  // in place already
+  return node;
+}
+
 std::span<const PropertyMapping> ShellHandler::Mappings() const {
   return kMappings;
 }

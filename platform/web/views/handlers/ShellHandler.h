@@ -11,6 +11,7 @@ class ShellHandler final : public DomHandler {
   static constexpr const ui::TypeInfo* kShows = &ui::Shell::kType;
 
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
+  emscripten::val Adopt(ui::Element& element, DomHost& host, emscripten::val node) const override;
   std::span<const PropertyMapping> Mappings() const override;
 };
 
