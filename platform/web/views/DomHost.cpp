@@ -16,8 +16,7 @@ val DomHost::Make(const DomHandler& handler, ui::Element& element, const val& /*
   const std::string name = std::to_string(id);
   val node = val::null();
   if (adopting_) {
-    node = val::global("document").call<val>(
-        "querySelector", "[data-element=\"" + name + "\"]");
+    node = val::global("document").call<val>("querySelector", "[data-element=\"" + name + "\"]");
   }
   if (node.isNull() || node.isUndefined()) {
     node = handler.Create(element, *this);
