@@ -50,6 +50,11 @@ process.on('exit', () => {
   rmSync(root, {recursive: true, force: true});
 });
 for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(1));
+// A step that never ends (the browser not answering) ends the bench in one line, not a hang.
+setTimeout(() => {
+  console.error('web bench: not done after 10 minutes; stopped');
+  process.exit(1);
+}, 600_000).unref();
 cpSync(site, join(root, 'app'), {recursive: true});
 cpSync(join(here, 'peers/static'), join(root, 'static'), {recursive: true});
 cpSync(join(site, 'fonts'), join(root, 'static/fonts'), {recursive: true});
@@ -120,8 +125,17 @@ const firstVisit = await (async () => {
   let bytes = 0;
   let requests = 0;
   const counted = [];
+  let unknown = 0;
+  // Some Playwright and Node versions never give the sizes of a worker's request: each is
+  // waited for two seconds at most, and those left are reported as not counted.
+  const within = (promise, ms) => Promise.race([promise, new Promise((done) =>
+    setTimeout(() => done(null), ms))]);
   context.on('requestfinished', (request) => {
-    counted.push(request.sizes().then((sizes) => {
+    counted.push(within(request.sizes().catch(() => null), 2000).then((sizes) => {
+      if (sizes === null) {
+        unknown += 1;
+        return;
+      }
       bytes += sizes.responseBodySize + sizes.responseHeadersSize;
       requests += 1;
     }));
@@ -129,11 +143,11 @@ const firstVisit = await (async () => {
   const page = await context.newPage();
   await page.goto(origins.app);
   await page.waitForSelector('button.button');
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  await within(page.evaluate(() => navigator.serviceWorker.ready), 10000);
   await page.waitForTimeout(500);  // the worker's last answers arrive
   await Promise.all(counted);
-  await context.close();
-  return {bytes, requests};
+  await within(context.close(), 5000);
+  return {bytes, requests, unknown};
 })();
 
 // Lighthouse (mobile, its default throttling) on both pages: the median of up to three runs of
@@ -198,7 +212,9 @@ console.log(`whole site, ${sizes.length} files: ${raw} bytes, ${compressed} as s
 console.log(`first visit fetches: web page ${fetched.app} bytes, static page ${fetched.static} bytes` +
             ' (as served here, service worker off)');
 console.log(`first visit with the service worker: ${firstVisit.bytes} bytes in ` +
-            `${firstVisit.requests} requests, ` +
+            `${firstVisit.requests} requests` +
+            (firstVisit.unknown ? ` (and ${firstVisit.unknown} whose sizes were not given)` : '') +
+            ', ' +
             `${(firstVisit.bytes / compressed).toFixed(2)}x the site as sent`);
 const app = median(times.app);
 const peer = median(times.static);
