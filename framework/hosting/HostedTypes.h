@@ -160,13 +160,10 @@ constexpr const HostedType* FindHostedType(const TypeInfo& type) {
   return nullptr;
 }
 
-// What `type` itself declares a host must follow; empty when it is not hosted. (An index
-// rather than a pointer: GCC under AddressSanitizer cannot test a pointer at compile time.)
+// What `type` itself declares a host must follow; empty when it is not hosted.
 constexpr std::span<const BindableProperty* const> DeclaredFollows(const TypeInfo& type) {
-  for (std::size_t i = 0; i < std::size(kHostedTypes); ++i) {
-    if (IsSameType(kHostedTypes[i].type, &type)) return kHostedTypes[i].follows;
-  }
-  return {};
+  const HostedType* hosted = FindHostedType(type);
+  return hosted != nullptr ? hosted->follows : std::span<const BindableProperty* const>();
 }
 
 // The row for `type`, or for its nearest base type that has one; null when none has.

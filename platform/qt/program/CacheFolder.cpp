@@ -95,7 +95,7 @@ void CacheFolder::RemoveLeftovers() const {
 }
 
 std::string ProgramCacheFolder() {
-  // A relative path in either is invalid, as the base directory specification says: it would
+  // A relative path in either is invalid, as the XDG base directory rules have it: it would
   // name a folder under wherever the program was started.
   const auto absolute = [](const char* value) {
     return value != nullptr && value[0] == '/' ? std::string(value) : std::string();

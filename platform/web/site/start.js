@@ -2,6 +2,15 @@
 // worker that keeps the site for offline use.
 (function () {
   var failed = false;
+  // A button that reloads the page: what a person does about a failure or a new version.
+  function reloadButton(className) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.className = className;
+    button.textContent = 'Reload';
+    button.addEventListener('click', function () { location.reload(); });
+    return button;
+  }
   // What went wrong, at the top of the screen in place of the page: what to do first, the
   // engine's own words after, folded away.
   function fail(what, todo, detail) {
@@ -17,12 +26,7 @@
     heading.textContent = what;
     var advice = document.createElement('p');
     advice.textContent = todo;
-    var reload = document.createElement('button');
-    reload.type = 'button';
-    reload.className = 'status-reload';
-    reload.textContent = 'Reload';
-    reload.addEventListener('click', function () { location.reload(); });
-    status.append(heading, advice, reload);
+    status.append(heading, advice, reloadButton('status-reload'));
     if (detail) {
       var more = document.createElement('details');
       var summary = document.createElement('summary');
@@ -40,11 +44,7 @@
     if (!notice.hidden) return;
     var text = document.createElement('span');
     text.textContent = 'A new version is ready.';
-    var reload = document.createElement('button');
-    reload.type = 'button';
-    reload.textContent = 'Reload';
-    reload.addEventListener('click', function () { location.reload(); });
-    notice.replaceChildren(text, reload);
+    notice.replaceChildren(text, reloadButton(''));
     notice.hidden = false;
   }
   var notLoaded = ['Quillharbor could not load.',
