@@ -45,7 +45,15 @@ class ResourceDictionary : public Object {
   // The same with the key's hash computed once by the caller, for searches of several
   // dictionaries.
   const Value* TryGetValue(std::string_view key, std::size_t hash) const { return Find(key, hash); }
-  static std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  // FNV-1a, so that a key declared in a table is hashed when the program is compiled.
+  static constexpr std::size_t HashKey(std::string_view key) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : key) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 0x100000001b3ull;
+    }
+    return static_cast<std::size_t>(hash);
+  }
   bool ContainsKey(std::string_view key) const { return TryGetValue(key) != nullptr; }
   // The implicit entry of exactly this type, wherever in the dictionary it is, or null.
   const Value* FindImplicit(const TypeInfo& type) const;

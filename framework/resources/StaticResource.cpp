@@ -22,18 +22,17 @@ std::string_view NamespaceResolver::Lookup(std::string_view prefix) const {
 }
 
 Value ResourceLookup::ProvideValue(const ServiceContext& services) const {
-  const std::size_t hash = ResourceDictionary::HashKey(key_);
   const auto* target = services.Get<TargetDescription>(ServiceKind::ValueTarget);
   if (target != nullptr) {
     for (Object* parent : target->Parents()) {
       const ResourceDictionary* resources = parent != nullptr ? parent->OwnResources() : nullptr;
       if (resources == nullptr) continue;
-      if (const Value* found = resources->TryGetValue(key_, hash)) return *found;
+      if (const Value* found = resources->TryGetValue(key_, hash_)) return *found;
     }
   }
   if (const ResourceContext* context = ResourceContext::Ambient()) {
     if (const ResourceDictionary* resources = context->RootResources()) {
-      if (const Value* found = resources->TryGetValue(key_, hash)) return *found;
+      if (const Value* found = resources->TryGetValue(key_, hash_)) return *found;
     }
   }
   const auto* holder = services.Get<PositionHolder>(ServiceKind::SourceInfo);

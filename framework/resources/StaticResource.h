@@ -12,6 +12,7 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Value.h"
 #include "framework/resources/NameScope.h"
+#include "framework/resources/ResourceDictionary.h"
 
 // The machinery of a static resource look-up: a declaration asks for a value by key while it is
 // being built, and the framework answers from the resources in scope at that moment. The
@@ -139,7 +140,12 @@ class ValueProvider {
 // A static resource reference: the value stored under a key in the resources in scope.
 class ResourceLookup final : public ValueProvider {
  public:
-  void SetKey(std::string_view key) { key_.assign(key); }
+  void SetKey(std::string_view key) { SetKey(key, ResourceDictionary::HashKey(key)); }
+  // The same with the key's hash already known (a key declared in a table).
+  void SetKey(std::string_view key, std::size_t hash) {
+    key_.assign(key);
+    hash_ = hash;
+  }
   std::string_view Key() const { return key_; }
 
   // Searches the parent chain innermost first (every member that holds resources), then the
@@ -149,6 +155,7 @@ class ResourceLookup final : public ValueProvider {
 
  private:
   std::string key_;
+  std::size_t hash_ = ResourceDictionary::HashKey({});
 };
 
 // What a caller knows about one reference.

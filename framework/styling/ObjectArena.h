@@ -1,48 +1,87 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <vector>
 
 namespace ui {
 
 // One block of memory for the many small objects a style sheet is made of (styles, setters,
-// pairs, states): they are made together and live about as long as each other. Each object's
-// control block holds the arena, so the memory goes when the last of them does, whoever holds
-// it.
+// pairs, states): they are made together and live about as long as each other. The memory goes
+// when the arena and every object made in it are gone, whoever holds the last of them.
+//
+// The blocks count what keeps them (the arena, and each object until its control block is
+// given back) rather than being shared by every copy of the allocator: a copy costs nothing.
 class ObjectArena {
  public:
-  explicit ObjectArena(std::size_t bytes) : blocks_(std::make_shared<Blocks>(bytes)) {}
+  explicit ObjectArena(std::size_t bytes) : blocks_(new Blocks(bytes)) {}
+  ~ObjectArena() { blocks_->Release(); }
+  ObjectArena(const ObjectArena&) = delete;
+  ObjectArena& operator=(const ObjectArena&) = delete;
 
   template <class T, class... Args>
   std::shared_ptr<T> Make(Args&&... args) const {
     return std::allocate_shared<T>(Allocator<T>(blocks_), std::forward<Args>(args)...);
   }
 
+  // Memory from the same blocks for what the objects made here hold (their lists): it lives as
+  // long as the objects do. What is given back stays taken until the blocks go, so a list
+  // that grows later leaves at most its earlier sizes behind.
+  std::pmr::memory_resource* Memory() const { return blocks_; }
+
  private:
-  // Memory handed out by bumping a pointer through blocks; released all at once.
-  class Blocks {
+  // Memory handed out by bumping a pointer through blocks; released all at once. Only the
+  // arena hands memory out; objects may be given back from any thread.
+  class Blocks final : public std::pmr::memory_resource {
    public:
     explicit Blocks(std::size_t bytes) : blockSize_(bytes) {}
     Blocks(const Blocks&) = delete;
     Blocks& operator=(const Blocks&) = delete;
 
-    // Offsets aligned within a block are aligned in memory: a block starts at new's
-    // alignment, which no type made here exceeds (Allocator refuses those at compile time).
+    // An object and its control block: the object keeps the blocks until it is given back.
     void* Allocate(std::size_t bytes, std::size_t alignment) {
+      void* memory = Take(bytes, alignment);
+      keepers_.fetch_add(1, std::memory_order_relaxed);
+      return memory;
+    }
+
+    // One keeper fewer; the last frees the blocks.
+    void Release() {
+      if (keepers_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+
+   private:
+    ~Blocks() override = default;
+
+    // Offsets aligned within a block are aligned in memory: a block starts at new's
+    // alignment, which nothing made here may exceed (Allocator refuses such types at compile
+    // time, do_allocate such requests).
+    void* Take(std::size_t bytes, std::size_t alignment) {
       std::size_t at = (used_ + alignment - 1) / alignment * alignment;
       if (blocks_.empty() || at + bytes > capacity_) {
-        capacity_ = std::max(blockSize_, bytes);
-        blocks_.emplace_back(new std::byte[capacity_]);
+        const std::size_t capacity = std::max(blockSize_, bytes);
+        blocks_.emplace_back(new std::byte[capacity]);
+        capacity_ = capacity;
         at = 0;
       }
       used_ = at + bytes;
       return blocks_.back().get() + at;
     }
 
-   private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+      if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) throw std::bad_alloc();
+      return Take(bytes, alignment);
+    }
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+      return this == &other;
+    }
+
+    std::atomic<std::size_t> keepers_{1};  // the arena, then one per object
     std::size_t blockSize_;
     std::size_t capacity_ = 0;
     std::size_t used_ = 0;
@@ -54,22 +93,23 @@ class ObjectArena {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                   "the arena aligns objects only as far as new aligns its blocks");
     using value_type = T;
-    std::shared_ptr<Blocks> blocks;
+    Blocks* blocks;
 
-    explicit Allocator(std::shared_ptr<Blocks> b) : blocks(std::move(b)) {}
+    explicit Allocator(Blocks* b) : blocks(b) {}
     template <class U>
     Allocator(const Allocator<U>& other) : blocks(other.blocks) {}  // NOLINT: rebinding
     T* allocate(std::size_t n) {
       return static_cast<T*>(blocks->Allocate(n * sizeof(T), alignof(T)));
     }
-    void deallocate(T*, std::size_t) {}  // with the arena, all at once
+    // The memory itself goes with the blocks, all at once.
+    void deallocate(T*, std::size_t) { blocks->Release(); }
     template <class U>
     friend bool operator==(const Allocator& a, const Allocator<U>& b) {
       return a.blocks == b.blocks;
     }
   };
 
-  std::shared_ptr<Blocks> blocks_;
+  Blocks* blocks_;
 };
 
 }  // namespace ui

@@ -12,7 +12,9 @@ class Style final : public Object {
   UI_OBJECT(Style, Object)
 
  public:
-  explicit Style(const TypeInfo& targetType) : targetType_(&targetType) {}
+  explicit Style(const TypeInfo& targetType,
+                 std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
+      : targetType_(&targetType), setters_(memory) {}
 
   const TypeInfo& TargetType() const { return *targetType_; }
   ObjectList<Setter>& Setters() { return setters_; }

@@ -1,6 +1,7 @@
 #include "framework/styling/StyleSheetBuilder.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -36,14 +37,25 @@ struct BuiltGroupList {
   NameScope* scope = nullptr;
 };
 
-// The objects outside a setter, out to the sheet, and the scopes in effect there: what every
-// look-up of one setter shares.
+// Where the look-ups of one setter stand: the chain of objects from the setter out to the sheet,
+// with slot 0 left for the pair a member's look-up stands in, and the scopes in effect there.
+// Built once per setter and read in place by each of its look-ups.
 struct Enclosure {
-  std::array<Object*, 8> parents{};
-  std::size_t parentCount = 0;
-  NameScope* innerScope = nullptr;
-  int innerTimes = 0;
-  std::array<ScopeRun, 2> outerScopes{};
+  std::array<Object*, 10> chain{};
+  std::size_t count = 0;
+  std::array<ScopeRun, 3> scopes{};
+  std::size_t scopeCount = 0;
+  int innerTimes = 0;  // the innermost scope's entries for a look-up on the setter itself
+
+  Enclosure(Setter& setter, std::initializer_list<Object*> outside, ScopeRun inner,
+            std::initializer_list<ScopeRun> outer)
+      : innerTimes(inner.times) {
+    chain[1] = &setter;
+    count = 2;
+    for (Object* o : outside) chain[count++] = o;
+    scopes[scopeCount++] = inner;
+    for (const ScopeRun& run : outer) scopes[scopeCount++] = run;
+  }
 };
 
 class Builder {
@@ -76,7 +88,7 @@ class Builder {
         if (row.value.source == ValueSource::States) CreateGroupList(row.value);
         CreateSetter(built);
       }
-      built_.push_back(arena_.Make<Style>(*style.target));
+      built_.push_back(arena_.Make<Style>(*style.target, arena_.Memory()));
       built_.back()->Setters().Reserve(style.setterCount);
     }
   }
@@ -111,12 +123,12 @@ class Builder {
         state.setters[i].row = &state.row->setters[i];
         CreateSetter(state.setters[i]);
       }
-      state.state = arena_.Make<VisualState>();
+      state.state = arena_.Make<VisualState>(arena_.Memory());
       state.state->Setters().Reserve(state.setters.size());
     }
-    list.group = arena_.Make<VisualStateGroup>();
+    list.group = arena_.Make<VisualStateGroup>(arena_.Memory());
     list.group->States().Reserve(list.states.size());
-    list.list = arena_.Make<VisualStateGroupList>();
+    list.list = arena_.Make<VisualStateGroupList>(arena_.Memory());
   }
 
   // Phase 2: the sheet's scope, then one per setter, each group list's right after its
@@ -156,20 +168,17 @@ class Builder {
         if (built.row->value.source == ValueSource::States) {
           AssignGroupList(lists_[list++], built, style, *setterScopes_[next]);
         } else {
-          Enclosure outer;
-          outer.parents[outer.parentCount++] = &style;
-          outer.parents[outer.parentCount++] = &sheet_;
-          outer.innerScope = setterScopes_[next];
-          outer.innerTimes = 2;
-          outer.outerScopes = {ScopeRun{sheetScope_, 2}, ScopeRun{nullptr, 0}};
+          Enclosure outer(*built.setter, {&style, &sheet_}, {setterScopes_[next], 2},
+                          {{sheetScope_, 2}});
           AssignValue(built, outer);
         }
-        style.Setters().Add(built.setter);
+        style.Setters().Add(std::move(built.setter));
       }
+      // The sheet owns what the builder made from here on.
       if (row.key.empty()) {
-        AddImplicitStyle(sheet_, built_[s]);
+        AddImplicitStyle(sheet_, std::move(built_[s]));
       } else {
-        sheet_.Add(row.key, Value(built_[s]));
+        sheet_.Add(row.key, Value(std::move(built_[s])));
       }
     }
   }
@@ -181,46 +190,36 @@ class Builder {
       state.state->SetName(state.row->name);
       for (BuiltSetter& setter : state.setters) {
         setter.setter->SetProperty(*setter.row->property);
-        Enclosure outer;
-        for (Object* o :
-             std::initializer_list<Object*>{state.state.get(), built.group.get(), built.list.get(),
-                                            styleSetter.setter.get(), &style, &sheet_}) {
-          outer.parents[outer.parentCount++] = o;
-        }
-        outer.innerScope = built.scope;
-        outer.innerTimes = state.setters.size() > 1 ? 5 : 4;
-        outer.outerScopes = {ScopeRun{&styleSetterScope, 2}, ScopeRun{sheetScope_, 2}};
+        Enclosure outer(*setter.setter,
+                        {state.state.get(), built.group.get(), built.list.get(),
+                         styleSetter.setter.get(), &style, &sheet_},
+                        {built.scope, state.setters.size() > 1 ? 5 : 4},
+                        {{&styleSetterScope, 2}, {sheetScope_, 2}});
         AssignValue(setter, outer);
-        state.state->Setters().Add(setter.setter);
+        state.state->Setters().Add(std::move(setter.setter));
       }
-      built.group->States().Add(state.state);
+      built.group->States().Add(std::move(state.state));
     }
-    built.list->Add(built.group);
-    styleSetter.setter->SetValue(Value(built.list));
+    built.list->Add(std::move(built.group));
+    styleSetter.setter->SetValue(Value(std::move(built.list)));
   }
 
-  // Resolves `provider` for a target on the setter itself (innermost null) or one level inside
-  // it (a pair member), with the enclosing objects and scopes of `outer`.
-  Value Resolve(const ValueProvider& provider, Object* innermost, Setter& setter,
-                const Enclosure& outer, TargetProperty property, SourcePosition at) {
-    std::array<Object*, 10> parents{};
-    std::size_t n = 0;
-    if (innermost != nullptr) parents[n++] = innermost;
-    parents[n++] = &setter;
-    for (std::size_t i = 0; i < outer.parentCount; ++i) parents[n++] = outer.parents[i];
-
-    const int extra = innermost != nullptr ? 1 : 0;
-    const ScopeRun scopes[] = {
-        {outer.innerScope, outer.innerTimes + extra}, outer.outerScopes[0], outer.outerScopes[1]};
-    const std::size_t scopeCount = outer.outerScopes[1].times > 0 ? 3 : 2;
-    return ResolveStatic(provider, {.parents = std::span(parents.data(), n),
-                                    .property = property,
-                                    .scopes = std::span(scopes, scopeCount),
-                                    .module = module_,
-                                    .position = at});
+  // Resolves `provider` for a target on the setter itself (member null) or on a pair member
+  // (member the pair), reading the chain and scopes of `outer` in place.
+  Value Resolve(const ValueProvider& provider, Object* member, Enclosure& outer,
+                TargetProperty property, SourcePosition at) {
+    const std::size_t first = member != nullptr ? 0 : 1;
+    outer.chain[0] = member;
+    outer.scopes[0].times = outer.innerTimes + (member != nullptr ? 1 : 0);
+    return ResolveStatic(provider,
+                         {.parents = std::span(outer.chain.data() + first, outer.count - first),
+                          .property = property,
+                          .scopes = std::span(outer.scopes.data(), outer.scopeCount),
+                          .module = module_,
+                          .position = at});
   }
 
-  void AssignValue(BuiltSetter& built, const Enclosure& outer) {
+  void AssignValue(BuiltSetter& built, Enclosure& outer) {
     static const MemberInfo* const kLight = LightDarkPair::kType.FindMember("Light");
     static const MemberInfo* const kDark = LightDarkPair::kType.FindMember("Dark");
     static const MemberInfo* const kSetterValue = Setter::kType.FindMember("Value");
@@ -230,16 +229,16 @@ class Builder {
     switch (v.source) {
       case ValueSource::Pair: {
         LightDarkPair& pair = *built.pair;
-        built.light->SetKey(v.light);
-        pair.SetLight(Resolve(*built.light, &pair, setter, outer, kLight, built.row->at));
-        built.dark->SetKey(v.dark);
-        pair.SetDark(Resolve(*built.dark, &pair, setter, outer, kDark, built.row->at));
-        setter.SetValue(Resolve(pair, nullptr, setter, outer, kSetterValue, built.row->at));
+        built.light->SetKey(v.light, v.lightHash);
+        pair.SetLight(Resolve(*built.light, &pair, outer, kLight, built.row->at));
+        built.dark->SetKey(v.dark, v.darkHash);
+        pair.SetDark(Resolve(*built.dark, &pair, outer, kDark, built.row->at));
+        setter.SetValue(Resolve(pair, nullptr, outer, kSetterValue, built.row->at));
         break;
       }
       case ValueSource::Lookup:
-        built.light->SetKey(v.light);
-        setter.SetValue(Resolve(*built.light, nullptr, setter, outer, kSetterValue, built.row->at));
+        built.light->SetKey(v.light, v.lightHash);
+        setter.SetValue(Resolve(*built.light, nullptr, outer, kSetterValue, built.row->at));
         break;
       case ValueSource::PresetColor:
         setter.SetValue(Value(*v.presetColor));
@@ -283,10 +282,12 @@ class Builder {
   std::span<const StyleRow> styles_;
   const CodeModule& module_;
 
-  // About what the sheet's objects take, with their control blocks; more is fetched if needed.
+  // About what the sheet's objects take, with their control blocks and their lists of setters,
+  // states and groups; more is fetched if needed.
   static std::size_t ArenaBytes(const SheetCounts& n) {
     const std::size_t objects = n.setters + n.stateSetters + n.pairs + n.groupLists * 2 + n.states;
-    return 160 * objects + 4096;
+    const std::size_t listed = n.setters + n.stateSetters + n.states + n.groupLists;
+    return 160 * objects + sizeof(std::shared_ptr<Object>) * listed + 4096;
   }
 
   ObjectArena arena_;

@@ -43,6 +43,7 @@ struct SetterValue {
   ValueSource source;
   std::string_view light{};  // the key of a look-up, the light key of a pair, a text, a group
   std::string_view dark{};
+  std::size_t lightHash = 0, darkHash = 0;  // of the looked-up keys, computed when compiled
   double first = 0, second = 0;
   int count = 0;  // numbers given to a spacing (1 or 2)
   std::int32_t integer = 0;
@@ -85,10 +86,15 @@ struct StyleRow {
 // ----- values -----
 
 constexpr SetterValue Pair(std::string_view light, std::string_view dark) {
-  return {.source = ValueSource::Pair, .light = light, .dark = dark};
+  return {.source = ValueSource::Pair,
+          .light = light,
+          .dark = dark,
+          .lightHash = ResourceDictionary::HashKey(light),
+          .darkHash = ResourceDictionary::HashKey(dark)};
 }
 constexpr SetterValue Lookup(std::string_view key) {
-  return {.source = ValueSource::Lookup, .light = key};
+  return {
+      .source = ValueSource::Lookup, .light = key, .lightHash = ResourceDictionary::HashKey(key)};
 }
 constexpr SetterValue Preset(const ColorPtr& color) {
   return {.source = ValueSource::PresetColor, .presetColor = &color};

@@ -9,6 +9,9 @@
 #include "framework/elements/Shell.h"
 #include "framework/elements/VerticalStack.h"
 #include "framework/hosting/Application.h"
+#include "framework/styling/ObjectArena.h"
+#include "framework/styling/Style.h"
+#include "framework/styling/VisualStates.h"
 
 namespace ui {
 namespace {
@@ -152,6 +155,30 @@ TEST(Lifetimes, ElementsTellWhenTheyGoAndWhenChildrenChange) {
   EXPECT_FALSE(gone);
   label.reset();
   EXPECT_TRUE(gone);
+}
+
+// A style sheet's objects share one arena's blocks: the blocks go with the last of the arena
+// and its objects, in any order, and the lists the objects hold live in them too.
+TEST(Lifetimes, ObjectsMadeInAnArenaKeepItsMemoryUntilTheLastOfThemGoes) {
+  std::shared_ptr<Style> style;
+  std::shared_ptr<VisualState> state;
+  {
+    const ObjectArena arena(256);  // small, so that the objects and lists span several blocks
+    style = arena.Make<Style>(Button::kType, arena.Memory());
+    state = arena.Make<VisualState>(arena.Memory());
+    for (int i = 0; i < 20; ++i) {
+      style->Setters().Add(arena.Make<Setter>());  // the list grows inside the arena
+      style->Setters()[static_cast<std::size_t>(i)]->SetProperty(Label::FontSize);
+    }
+  }
+  ASSERT_EQ(style->Setters().Count(), 20u);
+  EXPECT_EQ(style->Setters()[19]->Property(), &Label::FontSize);
+
+  style.reset();  // the state alone keeps the blocks now
+  state->SetName("Pressed");
+  state->Setters().Add(std::make_shared<Setter>());  // a heap object in an arena list
+  EXPECT_EQ(state->Name(), "Pressed");
+  EXPECT_EQ(state->Setters().Count(), 1u);
 }
 
 }  // namespace

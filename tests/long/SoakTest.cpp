@@ -47,7 +47,8 @@ TEST(SoakLong, MillionClicksThroughTheQtHost) {
   dup2(savedStdout, STDOUT_FILENO);
   close(savedStdout);
   EXPECT_EQ(running.Page().TapCount(), kClicks);
-  EXPECT_EQ(running.CounterWidget().text(), QStringLiteral("Pressed 1000000 times"));
+  EXPECT_EQ(testing::RunningApp::AccessibleName(running.CounterWidget()),
+            QStringLiteral("Pressed 1000000 times"));
 
   std::fprintf(stderr, "resident KiB every %d clicks:", kSampleEvery);
   for (long s : samples) std::fprintf(stderr, " %ld", s);
