@@ -4,9 +4,10 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
-#include <memory_resource>
 #include <new>
 #include <vector>
+
+#include "framework/core/ObjectList.h"
 
 namespace ui {
 
@@ -31,12 +32,12 @@ class ObjectArena {
   // Memory from the same blocks for what the objects made here hold (their lists): it lives as
   // long as the objects do. What is given back stays taken until the blocks go, so a list
   // that grows later leaves at most its earlier sizes behind.
-  std::pmr::memory_resource* Memory() const { return blocks_; }
+  ListMemory* Memory() const { return blocks_; }
 
  private:
   // Memory handed out by bumping a pointer through blocks; released all at once. Only the
   // arena hands memory out; objects may be given back from any thread.
-  class Blocks final : public std::pmr::memory_resource {
+  class Blocks final : public ListMemory {
    public:
     explicit Blocks(std::size_t bytes) : blockSize_(bytes) {}
     Blocks(const Blocks&) = delete;
@@ -44,7 +45,7 @@ class ObjectArena {
 
     // An object and its control block: the object keeps the blocks until it is given back.
     void* Allocate(std::size_t bytes, std::size_t alignment) {
-      void* memory = Take(bytes, alignment);
+      void* memory = Bump(bytes, alignment);
       keepers_.fetch_add(1, std::memory_order_relaxed);
       return memory;
     }
@@ -55,12 +56,12 @@ class ObjectArena {
     }
 
    private:
-    ~Blocks() override = default;
+    ~Blocks() = default;
 
     // Offsets aligned within a block are aligned in memory: a block starts at new's
     // alignment, which nothing made here may exceed (Allocator refuses such types at compile
-    // time, do_allocate such requests).
-    void* Take(std::size_t bytes, std::size_t alignment) {
+    // time, Take such requests).
+    void* Bump(std::size_t bytes, std::size_t alignment) {
       std::size_t at = (used_ + alignment - 1) / alignment * alignment;
       if (blocks_.empty() || at + bytes > capacity_) {
         const std::size_t capacity = std::max(blockSize_, bytes);
@@ -72,14 +73,11 @@ class ObjectArena {
       return blocks_.back().get() + at;
     }
 
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    void* Take(std::size_t bytes, std::size_t alignment) override {
       if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) throw std::bad_alloc();
-      return Take(bytes, alignment);
+      return Bump(bytes, alignment);
     }
-    void do_deallocate(void*, std::size_t, std::size_t) override {}
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
-      return this == &other;
-    }
+    void Give(void*, std::size_t) override {}
 
     std::atomic<std::size_t> keepers_{1};  // the arena, then one per object
     std::size_t blockSize_;

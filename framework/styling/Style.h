@@ -12,8 +12,7 @@ class Style final : public Object {
   UI_OBJECT(Style, Object)
 
  public:
-  explicit Style(const TypeInfo& targetType,
-                 std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
+  explicit Style(const TypeInfo& targetType, ListMemory* memory = nullptr)
       : targetType_(&targetType), setters_(memory) {}
 
   const TypeInfo& TargetType() const { return *targetType_; }

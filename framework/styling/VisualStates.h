@@ -23,8 +23,7 @@ class VisualState final : public Object {
   UI_OBJECT(VisualState, Object)
 
  public:
-  explicit VisualState(std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
-      : setters_(memory) {}
+  explicit VisualState(ListMemory* memory = nullptr) : setters_(memory) {}
   const std::string& Name() const { return name_; }
   void SetName(std::string_view name) { name_.assign(name); }
   ObjectList<Setter>& Setters() { return setters_; }
@@ -40,8 +39,7 @@ class VisualStateGroup final : public Object {
   UI_OBJECT(VisualStateGroup, Object)
 
  public:
-  explicit VisualStateGroup(std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
-      : states_(memory) {}
+  explicit VisualStateGroup(ListMemory* memory = nullptr) : states_(memory) {}
   const std::string& Name() const { return name_; }
   void SetName(std::string_view name) { name_.assign(name); }
   ObjectList<VisualState>& States() { return states_; }
@@ -57,8 +55,7 @@ class VisualStateGroupList final : public Object {
   UI_OBJECT(VisualStateGroupList, Object)
 
  public:
-  explicit VisualStateGroupList(std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
-      : groups_(memory) {}
+  explicit VisualStateGroupList(ListMemory* memory = nullptr) : groups_(memory) {}
   void Add(std::shared_ptr<VisualStateGroup> group) { groups_.Add(std::move(group)); }
   const ObjectList<VisualStateGroup>& Groups() const { return groups_; }
 
