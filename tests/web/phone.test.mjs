@@ -338,7 +338,18 @@ test('the page is there before its module, which takes it over in place', async 
   page.on('pageerror', (error) => errors.push(error.message));
   let release;
   const held = new Promise((resolveHeld) => { release = resolveHeld; });
-  await page.route('**/quillharbor.js', async (route) => { await held; await route.continue(); });
+  // Frames the page has rendered, counted from its start.
+  await page.addInitScript(() => {
+    window.framesRendered = 0;
+    const count = () => { window.framesRendered += 1; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
+  let framesBeforeAsked = null;
+  await page.route('**/quillharbor.js', async (route) => {
+    framesBeforeAsked = await page.evaluate(() => window.framesRendered);
+    await held;
+    await route.continue();
+  });
   await page.goto(origin, {waitUntil: 'domcontentloaded'});
   await page.evaluate(() => document.fonts.ready);
   await page.evaluate(() => {
@@ -355,11 +366,20 @@ test('the page is there before its module, which takes it over in place', async 
   // In the dark scheme from the first paint: no light frame first.
   assert.equal(await style(page, 'main.page', 'backgroundColor'), palette.Soot);
   const before = await page.locator(counter).boundingBox();
+  // The text the page was painted with stays the same text: written again, it would be painted
+  // again, and the browser would count the page as painted only then.
+  const texts = 'header .title, h1, h2';
+  await page.evaluate((selector) => {
+    window.firstTexts = [...document.querySelectorAll(selector)].map((node) => node.firstChild);
+  }, texts);
   await page.tap(counter);
   await page.tap(counter);
   release();
   await page.waitForFunction((selector) =>
     document.querySelector(selector).textContent === 'Pressed 2 times', counter);
+  assert.ok(framesBeforeAsked >= 1, 'the module was asked for before the first frame');
+  assert.ok(await page.evaluate((selector) => [...document.querySelectorAll(selector)]
+    .every((node, i) => node.firstChild === window.firstTexts[i]), texts));
   assert.deepEqual(await page.locator(counter).boundingBox(), before);
   assert.equal(await page.evaluate(() => window.shifts), 0);
   assert.equal(await page.locator('[data-element]').count(), 7 + 1);  // taken over, not doubled

@@ -1,5 +1,7 @@
 #include "platform/web/program/WebPlatform.h"
 
+#include <emscripten/eventloop.h>
+
 #include "framework/hosting/Window.h"
 #include "platform/web/views/Css.h"
 
@@ -37,9 +39,17 @@ int WebPlatform::Run(std::span<const std::string>, const char*,
 }
 
 void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts) {
-  val query = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
-  window.GetApplication().SetAppearance(query["matches"].as<bool>() ? ui::Appearance::Dark
-                                                                    : ui::Appearance::Light);
+  // A page rendered at build time already holds its first frame, font faces included: its
+  // nodes are taken over where they are, so nothing moves and nothing is laid out again. That
+  // is done in a task of its own, after the one that built the application: the phone's taps
+  // and frames get their turn in between.
+  val app = Document().call<val>("getElementById", std::string("app"));
+  if (app.call<bool>("hasAttribute", std::string("data-prerendered"))) {
+    window_ = &window;
+    emscripten_set_timeout([](void* self) { static_cast<WebPlatform*>(self)->TakeOverPage(); },
+                           0, this);
+    return;
+  }
   // The bundled fonts, under their aliases; the first is the default.
   std::string faces;
   for (const auto& font : fonts.Fonts()) {
@@ -54,24 +64,36 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
   } else if (!fonts.Fonts().empty()) {
     faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts().front().alias) + "; }\n";
   }
-  // A page rendered at build time already holds its first frame, font faces included: its
-  // nodes are taken over where they are, so nothing moves and nothing is laid out again.
-  val app = Document().call<val>("getElementById", std::string("app"));
-  const bool rendered = app.call<bool>("hasAttribute", std::string("data-prerendered"));
-  if (!rendered) {
-    val style = Document().call<val>("createElement", std::string("style"));
-    style.set("textContent", faces);
-    Document()["head"].call<void>("appendChild", style);
-  }
+  val style = Document().call<val>("createElement", std::string("style"));
+  style.set("textContent", faces);
+  Document()["head"].call<void>("appendChild", style);
+  app.call<void>("replaceChildren", Show(window, false));
+  Started(app);
+}
 
-  host_ = std::make_unique<DomHost>([this](const std::exception& e) { Fail(e); }, rendered);
+void WebPlatform::TakeOverPage() {
+  val app = Document().call<val>("getElementById", std::string("app"));
+  try {
+    Show(*window_, true);
+  } catch (const std::exception& e) {
+    Fail(e);
+    return;
+  }
+  app.call<void>("removeAttribute", std::string("data-prerendered"));
+  Started(app);
+}
+
+val WebPlatform::Show(ui::Window& window, bool adopt) {
+  val query = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
+  window.GetApplication().SetAppearance(query["matches"].as<bool>() ? ui::Appearance::Dark
+                                                                    : ui::Appearance::Light);
+  host_ = std::make_unique<DomHost>([this](const std::exception& e) { Fail(e); }, adopt);
   val root = host_->CreateView(*window.RootPage());
   host_->StopAdopting();
-  if (rendered) {
-    app.call<void>("removeAttribute", std::string("data-prerendered"));
-  } else {
-    app.call<void>("replaceChildren", root);
-  }
+  return root;
+}
+
+void WebPlatform::Started(val& app) {
   app.call<void>("removeAttribute", std::string("aria-busy"));
   val::module_property("qhFollowColorScheme")();
   val::module_property("qhStarted")();

@@ -30,11 +30,18 @@ class WebPlatform final : public ui::Platform {
   void Dispatch(int id, const std::string& type);
 
  private:
+  // Takes over the page rendered at build time: the window's nodes are already there.
+  void TakeOverPage();
+  // Sets the appearance the phone prefers and shows the window through a new host; its node.
+  emscripten::val Show(ui::Window& window, bool adopt);
+  // The page is the module's: the notices, the colour scheme and the early taps follow.
+  void Started(emscripten::val& app);
   // Shows `failure` on the page, in words, and logs it.
   void Fail(const std::exception& failure);
 
   std::shared_ptr<ui::ApplicationDelegate> delegate_;
   std::unique_ptr<DomHost> host_;
+  ui::Window* window_ = nullptr;  // the delegate's, for the take-over; lives as long as it
 };
 
 }  // namespace qh::web

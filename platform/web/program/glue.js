@@ -1,5 +1,12 @@
 // The page's side of the web host: what the module calls on the page, and how the page's
 // events reach the module. Loaded before the module's own code.
+
+// The module's code is made ready in one task and the application started in the next, so
+// that neither holds the page's taps and frames up for long.
+Module['noInitialRun'] = true;
+Module['onRuntimeInitialized'] = function () {
+  setTimeout(function () { Module['callMain']([]); }, 0);
+};
 Module['qhListen'] = function (node, id, type) {
   node.addEventListener(type, function () { Module['qhDispatch'](id, type); });
 };

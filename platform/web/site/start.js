@@ -82,10 +82,18 @@
     onAbort: function (what) { window.qhFail.loading(what); },
     printErr: function (text) { console.warn(text); },
   };
-  var script = document.createElement('script');
-  script.src = 'quillharbor.js';
-  script.onerror = function () { window.qhFail.loading('quillharbor.js could not be fetched'); };
-  document.body.appendChild(script);
+  // The module starts once the first frame is on the screen, so that its work never comes
+  // before the page is painted.
+  requestAnimationFrame(function () {
+    setTimeout(function () {
+      var script = document.createElement('script');
+      script.src = 'quillharbor.js';
+      script.onerror = function () {
+        window.qhFail.loading('quillharbor.js could not be fetched');
+      };
+      document.body.appendChild(script);
+    }, 0);
+  });
   if ('serviceWorker' in navigator) {
     // A new version that takes over from the one this page came from is offered, once.
     var controlled = Boolean(navigator.serviceWorker.controller);

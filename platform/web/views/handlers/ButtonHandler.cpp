@@ -18,7 +18,7 @@ ui::Button& AsButton(ui::Element& element) {
 
 // The caption is the button's text, and so its accessible name.
 void MapCaption(ui::Element& element, val& node, DomHost&) {
-  node.set("textContent", AsButton(element).GetText());
+  SetText(node, AsButton(element).GetText());
 }
 
 void MapColours(ui::Element& element, val& node, DomHost&) {

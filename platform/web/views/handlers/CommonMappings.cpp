@@ -13,10 +13,20 @@ void SetStyle(val& node, const char* property, const std::string& value) {
   node["style"].call<void>("setProperty", std::string(property), value);
 }
 
+void SetProperty(val& node, const char* property, const std::string& value) {
+  if (node[property].as<std::string>() != value) node.set(property, value);
+}
+
+void SetText(val& node, const std::string& text) {
+  SetProperty(node, "textContent", text);
+}
+
 void SetOrRemove(val& node, const char* attribute, std::string_view value) {
+  const val current = node.call<val>("getAttribute", std::string(attribute));
+  const bool present = !current.isNull() && !current.isUndefined();
   if (value.empty()) {
-    node.call<void>("removeAttribute", std::string(attribute));
-  } else {
+    if (present) node.call<void>("removeAttribute", std::string(attribute));
+  } else if (!present || current.as<std::string>() != value) {
     node.call<void>("setAttribute", std::string(attribute), std::string(value));
   }
 }

@@ -21,6 +21,12 @@ void MapAccessibleTexts(ui::Element& element, emscripten::val& node, DomHost& ho
 void MapEnabled(ui::Element& element, emscripten::val& node, DomHost& host);
 
 void SetStyle(emscripten::val& node, const char* property, const std::string& value);
+// Node text and attributes are written only when they change: the same text written again would
+// be new text to the browser, painted again (and counted as the page's latest large paint), and
+// an attribute written again is a change assistive technology is told about.
+void SetText(emscripten::val& node, const std::string& text);
+// A text property of a node (or of the document).
+void SetProperty(emscripten::val& node, const char* property, const std::string& value);
 // Sets `attribute` to `value`, or removes it when `value` is empty.
 void SetOrRemove(emscripten::val& node, const char* attribute, std::string_view value);
 emscripten::val CreateNode(const char* tag, const char* className);

@@ -16,10 +16,10 @@ void MapSource(ui::Element& element, val& node, DomHost&) {
   auto source = element.Get(ui::Image::Source);
   const std::string file = source ? source->File() : std::string();
   if (file.empty() || file.find('/') != std::string::npos || file.front() == '.') {
-    node.call<void>("removeAttribute", std::string("src"));
+    SetOrRemove(node, "src", {});
     return;
   }
-  node.set("src", "images/" + file);
+  SetOrRemove(node, "src", "images/" + file);
 }
 
 void MapFit(ui::Element& element, val& node, DomHost&) {

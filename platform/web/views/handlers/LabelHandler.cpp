@@ -16,7 +16,7 @@ ui::Label& AsLabel(ui::Element& element) {
 }
 
 void MapText(ui::Element& element, val& node, DomHost&) {
-  node.set("textContent", AsLabel(element).Get(ui::Label::Text));
+  SetText(node, AsLabel(element).Get(ui::Label::Text));
 }
 
 void MapColours(ui::Element& element, val& node, DomHost&) {

@@ -38,12 +38,13 @@ void MapTitle(ui::Element& element, val& node, DomHost& host) {
   std::string text;
   if (auto content = shell.CurrentContent()) text = content->Get(ui::ShellContent::Title);
   if (text.empty()) text = shell.Get(ui::Shell::Title);
-  node.call<val>("querySelector", std::string(".title")).set("textContent", text);
-  val::global("document").set("title", shell.Get(ui::Shell::Title));
+  val title = node.call<val>("querySelector", std::string(".title"));
+  SetText(title, text);
+  val document = val::global("document");
+  SetProperty(document, "title", shell.Get(ui::Shell::Title));
   if (auto page = shell.ShowCurrentPage(); page && page->Get(ui::Page::Title).empty()) {
     val pageNode = host.NodeFor(*page);
-    if (!pageNode.isUndefined())
-      pageNode.call<void>("setAttribute", std::string("aria-label"), text);
+    if (!pageNode.isUndefined()) SetOrRemove(pageNode, "aria-label", text);
   }
 }
 
