@@ -46,8 +46,8 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
   val app = Document().call<val>("getElementById", std::string("app"));
   if (app.call<bool>("hasAttribute", std::string("data-prerendered"))) {
     window_ = &window;
-    emscripten_set_timeout([](void* self) { static_cast<WebPlatform*>(self)->TakeOverPage(); },
-                           0, this);
+    emscripten_set_timeout([](void* self) { static_cast<WebPlatform*>(self)->TakeOverPage(); }, 0,
+                           this);
     return;
   }
   // The bundled fonts, under their aliases; the first is the default.
