@@ -3,7 +3,8 @@
 //   - the site's transfer size, compressed as a server would send it (gzip), and what a first
 //     visit actually fetches;
 //   - time from navigation to the painted page (the button in place, the fonts loaded, one
-//     frame after), medians of alternating runs A B B A;
+//     frame after) and to the largest contentful paint as the browser reports it, medians of
+//     alternating runs A B B A;
 //   - the cost of a tap in the browser (the click handler through the framework to the DOM);
 //   - Lighthouse's scores for both, mobile, with its default throttling.
 //
@@ -82,7 +83,8 @@ const browser = await chromium.launch({
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
                hasTouch: true, serviceWorkers: 'block'};
 
-// Milliseconds from navigation start to the painted page, and the bytes fetched.
+// Milliseconds from navigation start to the painted page and to the largest contentful paint,
+// and the bytes fetched.
 async function load(which) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
@@ -99,8 +101,17 @@ async function load(which) {
     await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
     return performance.now();
   });
+  // The page's last candidate once it has settled (the module, if any, has taken it over).
+  await page.waitForLoadState('load');
+  await page.waitForTimeout(300);
+  const lcp = await page.evaluate(() => new Promise((resolveLcp) => {
+    new PerformanceObserver((list) => {
+      const entries = list.getEntries();
+      resolveLcp(entries[entries.length - 1].startTime);
+    }).observe({type: 'largest-contentful-paint', buffered: true});
+  }));
   await context.close();
-  return {ms, fetched};
+  return {ms, lcp, fetched};
 }
 
 const median = (values) => {
@@ -108,11 +119,13 @@ const median = (values) => {
   return sorted[Math.floor(sorted.length / 2)];
 };
 const times = {app: [], static: []};
+const lcps = {app: [], static: []};
 let fetched = {};
 for (let i = 0; i < runs; ++i) {
   for (const which of i % 2 === 0 ? ['app', 'static', 'static', 'app'] : ['static', 'app', 'app', 'static']) {
     const result = await load(which);
     times[which].push(result.ms);
+    lcps[which].push(result.lcp);
     fetched[which] = result.fetched;
   }
 }
@@ -220,6 +233,10 @@ const app = median(times.app);
 const peer = median(times.static);
 console.log(`painted page, median of ${runs * 2} loads each: web page ${app.toFixed(1)} ms,` +
             ` static page ${peer.toFixed(1)} ms, ratio ${(app / peer).toFixed(2)}`);
+const appLcp = median(lcps.app);
+const peerLcp = median(lcps.static);
+console.log(`largest contentful paint, the same loads: web page ${appLcp.toFixed(1)} ms,` +
+            ` static page ${peerLcp.toFixed(1)} ms, ratio ${(appLcp / peerLcp).toFixed(2)}`);
 console.log(`a tap in the browser: ${tapMicroseconds.toFixed(1)} us`);
 for (const which of ['app', 'static']) {
   if (audits[which].length === 0) {

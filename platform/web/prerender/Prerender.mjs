@@ -3,13 +3,14 @@
 // checks that both give the same page, and writes the site's index.html from its template with
 // the page in place of the placeholder and the styles of both schemes in its head (the dark
 // ones under a prefers-color-scheme media query, so that neither scheme flashes the other).
-// The module takes the nodes over when it is ready.
+// The module takes the nodes over when it is ready. The site's own style sheet goes into the
+// page too: nothing but the page itself stands between the browser and the first paint.
 //
-//   node Prerender.mjs PRERENDER_JS TEMPLATE_HTML OUTPUT_HTML
+//   node Prerender.mjs PRERENDER_JS TEMPLATE_HTML STYLE_CSS OUTPUT_HTML
 import {execFileSync} from 'node:child_process';
 import {readFileSync, renameSync, writeFileSync} from 'node:fs';
 
-const [module, template, output] = process.argv.slice(2);
+const [module, template, styleSheet, output] = process.argv.slice(2);
 const render = (scheme) => JSON.parse(execFileSync(process.execPath, [module], {
   env: {...process.env, QH_SCHEME: scheme}, maxBuffer: 16 << 20, encoding: 'utf8'}));
 const light = render('light');
@@ -37,6 +38,9 @@ if (!placeholder.test(page) || !page.includes('</head>')) {
 }
 page = page.replace(placeholder, () =>
   `<div id="app" class="app" data-prerendered>${light.html}</div>`);
+const link = '<link rel="stylesheet" href="style.css">';
+if (!page.includes(link)) throw new Error(`${template} does not link style.css`);
+page = page.replace(link, () => `<style>\n${readFileSync(styleSheet, 'utf8').trim()}\n  </style>`);
 page = page.replace('</head>', () => `  <style id="first-frame">\n${css}\n  </style>\n</head>`);
 writeFileSync(`${output}.part`, page);
 renameSync(`${output}.part`, output);

@@ -29,7 +29,6 @@ class FakeElement {
   set title(value) { this.setAttribute('title', value); }
   set id(value) { this.setAttribute('id', value); }
   set type(value) { this.setAttribute('type', value); }
-  set decoding(value) { this.setAttribute('decoding', value); }
   set disabled(value) { if (value) this.setAttribute('disabled', ''); else this.removeAttribute('disabled'); }
   addEventListener() {}
   appendChild(child) { return this.insertBefore(child, null); }

@@ -59,10 +59,10 @@ UI_CHECK_MAPPINGS(kMappings, ui::Image::kType);
 
 }  // namespace
 
+// Decoded as the browser sees fit: asked to decode apart, a picture in the first frame would be
+// painted a frame after the rest of it.
 val ImageHandler::Create(ui::Element&, DomHost&) const {
-  val node = CreateNode("img", "picture");
-  node.set("decoding", std::string("async"));
-  return node;
+  return CreateNode("img", "picture");
 }
 
 std::span<const PropertyMapping> ImageHandler::Mappings() const {
