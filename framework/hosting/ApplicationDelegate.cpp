@@ -34,9 +34,19 @@ bool ApplicationDelegate::WillFinishLaunching() {
 bool ApplicationDelegate::DidFinishLaunching() {
   frameworkApp_ = CreateApplication();
   application_ = frameworkApp_->CreateApplication();
-  window_ = std::make_shared<Window>(application_);
-  window_->Activate();
-  if (platform_ != nullptr) platform_->ShowWindow(*window_, frameworkApp_->Fonts());
+  // The window is the launch's next step, which the platform may give a task of its own. By
+  // then this delegate may have gone, or the application ended.
+  auto showWindow = [this, alive = LifetimeToken()] {
+    if (alive.expired() || state_ == ApplicationState::Terminated) return;
+    window_ = std::make_shared<Window>(application_);
+    window_->Activate();
+    if (platform_ != nullptr) platform_->ShowWindow(*window_, frameworkApp_->Fonts());
+  };
+  if (platform_ != nullptr) {
+    platform_->RunStep(std::move(showWindow));
+  } else {
+    showWindow();
+  }
   state_ = ApplicationState::Inactive;
   return true;
 }

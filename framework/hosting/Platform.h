@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,6 +30,10 @@ class Platform {
   virtual void ShowWindow(Window& window, const FontCollection& fonts) = 0;
   // Hands a short notice to the user's screen reader.
   virtual void Announce(std::string_view text) = 0;
+  // Runs `step`, the next part of a longer piece of work (the launch): at once, or, where the
+  // event loop is shared with the user's input and the page is already on screen, in a task of
+  // its own, so that taps and frames get their turn between the parts.
+  virtual void RunStep(std::function<void()> step) { step(); }
 };
 
 // Creates the delegate class registered under `delegateClass` and runs the installed

@@ -22,6 +22,21 @@ void HeadlessPlatform::ShowWindow(Window& window, const FontCollection& fonts) {
   fonts_ = fonts.Fonts();
 }
 
+void HeadlessPlatform::RunStep(std::function<void()> step) {
+  if (holdingSteps_) {
+    heldSteps_.push_back(std::move(step));
+  } else {
+    step();
+  }
+}
+
+void HeadlessPlatform::RunHeldSteps() {
+  holdingSteps_ = false;
+  auto steps = std::move(heldSteps_);
+  heldSteps_.clear();
+  for (auto& step : steps) step();
+}
+
 void HeadlessPlatform::Click(Button& button) {
   button.SendPressed();
   button.SendReleased();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ class HeadlessPlatform final : public Platform {
           std::shared_ptr<ApplicationDelegate> delegate) override;
   void ShowWindow(Window& window, const FontCollection& fonts) override;
   void Announce(std::string_view text) override { announcements_.emplace_back(text); }
+  // Runs each step at once, or keeps it for RunHeldSteps after HoldSteps, as a platform that
+  // gives each step a task of its own would.
+  void RunStep(std::function<void()> step) override;
+  void HoldSteps() { holdingSteps_ = true; }
+  void RunHeldSteps();
 
   // What the last Run and ShowWindow received.
   const std::vector<std::string>& Arguments() const { return arguments_; }
@@ -49,6 +55,8 @@ class HeadlessPlatform final : public Platform {
   Window* window_ = nullptr;
   std::vector<FontCollection::Font> fonts_;
   std::vector<std::string> announcements_;
+  bool holdingSteps_ = false;
+  std::vector<std::function<void()>> heldSteps_;
 };
 
 }  // namespace ui

@@ -43,6 +43,41 @@ TEST(Launch, FromTheEntryPointToARealisedWelcomePageInsideTheShell) {
   EXPECT_TRUE(launched.Page().IsAttached());
 }
 
+// The window is the launch's next step, which a platform may run in a task of its own (the web
+// page does); by then the delegate may have gone or the application ended, and the step must
+// then do nothing (under AddressSanitizer, anything else is a use after free).
+TEST(Launch, TheWindowIsTheLaunchsNextStepAndComesOnlyToALiveApplication) {
+  ui::HeadlessPlatform platform;
+  platform.HoldSteps();
+  auto delegate = std::make_shared<AppDelegate>();
+  delegate->SetPlatform(&platform);
+  delegate->Launch();
+  EXPECT_NE(delegate->GetApplication(), nullptr);
+  EXPECT_EQ(delegate->GetWindow(), nullptr);
+  EXPECT_EQ(platform.ShownWindow(), nullptr);
+  platform.RunHeldSteps();
+  ASSERT_NE(delegate->GetWindow(), nullptr);
+  EXPECT_EQ(platform.ShownWindow(), delegate->GetWindow().get());
+  EXPECT_NE(delegate->GetWindow()->VisiblePage(), nullptr);
+
+  for (const bool destroyed : {true, false}) {
+    platform.HoldSteps();
+    auto other = std::make_shared<AppDelegate>();
+    other->SetPlatform(&platform);
+    other->Launch();
+    if (destroyed) {
+      other.reset();
+    } else {
+      other->Deliver(ui::LifecycleEvent::WillTerminate);
+    }
+    platform.RunHeldSteps();
+    EXPECT_EQ(platform.ShownWindow(), delegate->GetWindow().get()) << destroyed;
+    if (other) {
+      EXPECT_EQ(other->GetWindow(), nullptr);
+    }
+  }
+}
+
 TEST(Launch, EmptyArgumentsReachTheMainLoopUnchanged) {
   LaunchedApp launched(std::vector<std::string>{});
   EXPECT_TRUE(launched.platform.Arguments().empty());

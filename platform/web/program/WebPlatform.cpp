@@ -29,6 +29,11 @@ WebPlatform::~WebPlatform() {
 int WebPlatform::Run(std::span<const std::string>, const char*,
                      std::shared_ptr<ui::ApplicationDelegate> delegate) {
   delegate_ = std::move(delegate);
+  // A page rendered at build time is on the screen already: the launch's steps can each wait
+  // for a task of their own. Rendering it at build time, they run at once.
+  stepsWait_ = Document()
+                   .call<val>("getElementById", std::string("app"))
+                   .call<bool>("hasAttribute", std::string("data-prerendered"));
   try {
     delegate_->Launch();
   } catch (const std::exception& e) {
@@ -38,16 +43,36 @@ int WebPlatform::Run(std::span<const std::string>, const char*,
   return 0;
 }
 
+void WebPlatform::RunStep(std::function<void()> step) {
+  if (!stepsWait_) {
+    step();
+    return;
+  }
+  // The step is kept until its timer fires; the platform lives as long as the page.
+  struct Kept {
+    WebPlatform* platform;
+    std::function<void()> step;
+  };
+  emscripten_set_timeout(
+      [](void* data) {
+        const std::unique_ptr<Kept> kept(static_cast<Kept*>(data));
+        try {
+          kept->step();
+        } catch (const std::exception& e) {
+          kept->platform->Fail(e);
+        }
+      },
+      0, new Kept{this, std::move(step)});
+}
+
 void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts) {
   // A page rendered at build time already holds its first frame, font faces included: its
-  // nodes are taken over where they are, so nothing moves and nothing is laid out again. That
-  // is done in a task of its own, after the one that built the application: the phone's taps
-  // and frames get their turn in between.
+  // nodes are taken over where they are, so nothing moves and nothing is laid out again; as a
+  // step of its own, after the one that made the window.
   val app = Document().call<val>("getElementById", std::string("app"));
   if (app.call<bool>("hasAttribute", std::string("data-prerendered"))) {
     window_ = &window;
-    emscripten_set_timeout([](void* self) { static_cast<WebPlatform*>(self)->TakeOverPage(); }, 0,
-                           this);
+    RunStep([this] { TakeOverPage(); });
     return;
   }
   // The bundled fonts, under their aliases; the first is the default.
@@ -73,12 +98,7 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
 
 void WebPlatform::TakeOverPage() {
   val app = Document().call<val>("getElementById", std::string("app"));
-  try {
-    Show(*window_, true);
-  } catch (const std::exception& e) {
-    Fail(e);
-    return;
-  }
+  Show(*window_, true);
   app.call<void>("removeAttribute", std::string("data-prerendered"));
   Started(app);
 }

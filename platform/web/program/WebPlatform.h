@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class WebPlatform final : public ui::Platform {
   int Run(std::span<const std::string> args, const char* principalClass,
           std::shared_ptr<ui::ApplicationDelegate> delegate) override;
   void ShowWindow(ui::Window& window, const ui::FontCollection& fonts) override;
+  // On a page rendered at build time, each step in a task of its own; else at once.
+  void RunStep(std::function<void()> step) override;
   // Sets the text of the page's polite live region, which screen readers speak.
   void Announce(std::string_view text) override;
 
@@ -42,6 +45,7 @@ class WebPlatform final : public ui::Platform {
   std::shared_ptr<ui::ApplicationDelegate> delegate_;
   std::unique_ptr<DomHost> host_;
   ui::Window* window_ = nullptr;  // the delegate's, for the take-over; lives as long as it
+  bool stepsWait_ = false;
 };
 
 }  // namespace qh::web
