@@ -35,8 +35,9 @@ class ObjectArena {
   ListMemory* Memory() const { return blocks_; }
 
  private:
-  // Memory handed out by bumping a pointer through blocks; released all at once. Only the
-  // arena hands memory out; objects may be given back from any thread.
+  // Memory handed out by bumping a pointer through blocks; released all at once. It is handed
+  // out on the thread that builds and uses the sheet (the UI's); objects may be given back
+  // from any thread.
   class Blocks final : public ListMemory {
    public:
     explicit Blocks(std::size_t bytes) : blockSize_(bytes) {}

@@ -31,9 +31,9 @@ int WebPlatform::Run(std::span<const std::string>, const char*,
   delegate_ = std::move(delegate);
   // A page rendered at build time is on the screen already: the launch's steps can each wait
   // for a task of their own. Rendering it at build time, they run at once.
-  stepsWait_ = Document()
-                   .call<val>("getElementById", std::string("app"))
-                   .call<bool>("hasAttribute", std::string("data-prerendered"));
+  pageRendered_ = Document()
+                      .call<val>("getElementById", std::string("app"))
+                      .call<bool>("hasAttribute", std::string("data-prerendered"));
   try {
     delegate_->Launch();
   } catch (const std::exception& e) {
@@ -44,7 +44,7 @@ int WebPlatform::Run(std::span<const std::string>, const char*,
 }
 
 void WebPlatform::RunStep(std::function<void()> step) {
-  if (!stepsWait_) {
+  if (!pageRendered_) {
     step();
     return;
   }
@@ -69,8 +69,7 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
   // A page rendered at build time already holds its first frame, font faces included: its
   // nodes are taken over where they are, so nothing moves and nothing is laid out again; as a
   // step of its own, after the one that made the window.
-  val app = Document().call<val>("getElementById", std::string("app"));
-  if (app.call<bool>("hasAttribute", std::string("data-prerendered"))) {
+  if (pageRendered_) {
     window_ = &window;
     RunStep([this] { TakeOverPage(); });
     return;
@@ -92,6 +91,7 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
   val style = Document().call<val>("createElement", std::string("style"));
   style.set("textContent", faces);
   Document()["head"].call<void>("appendChild", style);
+  val app = Document().call<val>("getElementById", std::string("app"));
   app.call<void>("replaceChildren", Show(window, false));
   Started(app);
 }

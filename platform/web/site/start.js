@@ -83,7 +83,7 @@
     printErr: function (text) { console.warn(text); },
   };
   // The module starts once the first frame is on the screen, so that its work never comes
-  // before the page is painted.
+  // before the page is painted (in a tab opened behind others, once the tab is shown).
   requestAnimationFrame(function () {
     setTimeout(function () {
       var script = document.createElement('script');
