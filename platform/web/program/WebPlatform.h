@@ -45,7 +45,7 @@ class WebPlatform final : public ui::Platform {
   std::shared_ptr<ui::ApplicationDelegate> delegate_;
   std::unique_ptr<DomHost> host_;
   ui::Window* window_ = nullptr;  // the delegate's, for the take-over; lives as long as it
-  bool pageRendered_ = false;  // the page's first frame was rendered at build time
+  bool pageRendered_ = false;     // the page's first frame was rendered at build time
 };
 
 }  // namespace qh::web
