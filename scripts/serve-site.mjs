@@ -59,10 +59,9 @@ const security = {
 };
 // Read ahead of the headers: a file that fails at its first read is still a 500.
 const kFirstRead = 64 * 1024;
-// Precompressed copies, best first, by the encoding they are sent with.
+// Precompressed copies, best first, by the encoding they are sent with. Which files have them
+// is the build's choice (platform/web/CompressSite.mjs): a copy beside a file is what counts.
 const encodings = [['br', '.br'], ['gzip', '.gz']];
-const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json',
-                              '.svg']);
 
 // The encodings a request accepts (a q of 0 refuses).
 function accepted(request) {
@@ -140,18 +139,20 @@ async function serve(request, response) {
   }
   if (path.endsWith('/')) path += 'index.html';
   const type = types[extname(path)] ?? 'application/octet-stream';
-  const vary = compressible.has(extname(path));
+  // A file with a compressed copy is answered by what the browser accepts (so: Vary).
+  const wanted = accepted(request);
+  let vary = false;
   let opened = null;
   let encoding = null;
-  if (vary) {
-    const wanted = accepted(request);
-    for (const [name, suffix] of encodings) {
-      if (!wanted.has(name)) continue;
-      opened = await openInSite(path + suffix);
-      if (opened !== null) {
-        encoding = name;
-        break;
-      }
+  for (const [name, suffix] of encodings) {
+    const copy = await openInSite(path + suffix);
+    if (copy === null) continue;
+    vary = true;
+    if (opened === null && wanted.has(name)) {
+      opened = copy;
+      encoding = name;
+    } else {
+      await copy.handle.close();
     }
   }
   opened ??= await openInSite(path);
