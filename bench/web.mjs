@@ -104,7 +104,9 @@ async function load(which) {
   // The page's last candidate once it has settled (the module, if any, has taken it over).
   await page.waitForLoadState('load');
   await page.waitForTimeout(300);
+  // A browser that reports none within two seconds gives none (null), not a hang.
   const lcp = await page.evaluate(() => new Promise((resolveLcp) => {
+    setTimeout(() => resolveLcp(null), 2000);
     new PerformanceObserver((list) => {
       const entries = list.getEntries();
       resolveLcp(entries[entries.length - 1].startTime);
@@ -125,7 +127,7 @@ for (let i = 0; i < runs; ++i) {
   for (const which of i % 2 === 0 ? ['app', 'static', 'static', 'app'] : ['static', 'app', 'app', 'static']) {
     const result = await load(which);
     times[which].push(result.ms);
-    lcps[which].push(result.lcp);
+    if (result.lcp !== null) lcps[which].push(result.lcp);
     fetched[which] = result.fetched;
   }
 }
@@ -233,10 +235,14 @@ const app = median(times.app);
 const peer = median(times.static);
 console.log(`painted page, median of ${runs * 2} loads each: web page ${app.toFixed(1)} ms,` +
             ` static page ${peer.toFixed(1)} ms, ratio ${(app / peer).toFixed(2)}`);
-const appLcp = median(lcps.app);
-const peerLcp = median(lcps.static);
-console.log(`largest contentful paint, the same loads: web page ${appLcp.toFixed(1)} ms,` +
-            ` static page ${peerLcp.toFixed(1)} ms, ratio ${(appLcp / peerLcp).toFixed(2)}`);
+if (lcps.app.length === 0 || lcps.static.length === 0) {
+  console.log('largest contentful paint: the browser reported none');
+} else {
+  const appLcp = median(lcps.app);
+  const peerLcp = median(lcps.static);
+  console.log(`largest contentful paint, the same loads: web page ${appLcp.toFixed(1)} ms,` +
+              ` static page ${peerLcp.toFixed(1)} ms, ratio ${(appLcp / peerLcp).toFixed(2)}`);
+}
 console.log(`a tap in the browser: ${tapMicroseconds.toFixed(1)} us`);
 for (const which of ['app', 'static']) {
   if (audits[which].length === 0) {
