@@ -182,6 +182,19 @@ void Scaled(Scene& s, const char* variable, const char* value) {
   s.args = {"--screenshot", s.Path("page.png")};
 }
 
+// A run whose environment names no locale, or only `locale` (LC_ALL), for a screenshot whose
+// name is not ASCII: the program works in UTF-8 whatever the environment says.
+void InLocale(Scene& s, const char* locale) {
+  for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"}) {
+    s.env.remove(variable);
+  }
+  if (locale != nullptr) s.env.insert("LC_ALL", locale);
+  s.args = {"--screenshot", s.Path("caf\u00e9.png")};
+}
+void SavedUnderItsUtf8Name(const Scene& s) {
+  EXPECT_FALSE(QImage(s.Path("caf\u00e9.png")).isNull());
+}
+
 // The page drawn as it always is, whatever was kept.
 void PageIsTheReference(const Scene& s) {
   EXPECT_TRUE(testing::IsTheReferencePage(s.Path("page.png"), QStringLiteral("light")));
@@ -433,6 +446,21 @@ const EdgeCase kCases[] = {
      Stop::TermAfterFirstTap, 0,
      "quillharbor: no display: running offscreen, where nothing is shown; give --screenshot "
      "FILE.png to save the page, or set DISPLAY\n"},
+
+    // Locales: Qt works in UTF-8, and says so on standard error where the locale is not
+    {"NoLocaleAtAll", [](Scene& s) { InLocale(s, nullptr); }, Stop::Never, 0, "",
+     SavedUnderItsUtf8Name},
+    {"LocaleC", [](Scene& s) { InLocale(s, "C"); }, Stop::Never, 0, "", SavedUnderItsUtf8Name},
+    {"LocaleTheSystemDoesNotHave", [](Scene& s) { InLocale(s, "xx_YY.ISO-8859-1"); }, Stop::Never,
+     0, "", SavedUnderItsUtf8Name},
+    {"NoLocaleAndAFailure",
+     [](Scene& s) {
+       InLocale(s, "C");
+       s.args = {"--screenshot", s.Path("missing/page.png")};
+     },
+     Stop::Never, 1,
+     "quillharbor: the screenshot: cannot write '.*/missing/page.png': No such file or "
+     "directory\n"},
 
     // Screenshots
     {"ScreenshotOntoADevice",

@@ -24,6 +24,7 @@
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/QtPlatform.h"
 #include "platform/qt/program/StandardOutput.h"
+#include "platform/qt/program/Utf8Locale.h"
 #include "platform/qt/views/ViewHost.h"
 
 namespace qh::host {
@@ -216,6 +217,7 @@ bool Print(const std::string& text) {
 int RunProgram(int argc, char** argv) {
   GuardStandardDescriptors();  // first: what it opens takes descriptors 0 to 2, if missing
   CatchTerminationSignals();
+  UseUtf8Characters();
   const std::vector<std::string> args(argv, argv + argc);
   const ParsedOptions parsed = ParseOptions(std::span(args).subspan(args.empty() ? 0 : 1));
   if (!parsed.error.empty()) {
