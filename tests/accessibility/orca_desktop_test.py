@@ -23,7 +23,7 @@ def find_button():
         if app is not None and app.name == "quillharbor":
             # The counter, by its accessible name.
             return pyatspi.findDescendant(
-                app, lambda n: n.getRoleName() == "push button" and n.name == BUTTON)
+                app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == BUTTON)
     return None
 
 

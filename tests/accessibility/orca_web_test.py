@@ -25,7 +25,8 @@ def find_button():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name.lower().startswith("chromium"):
             found = pyatspi.findDescendant(
-                app, lambda n: n.getRoleName() == "push button" and n.name.startswith("Pressed"))
+                app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                and n.name.startswith("Pressed"))
             if found:
                 return found
     return None

@@ -20,6 +20,7 @@ PROGRAM = sys.argv[1]
 HEADING = "Welcome to Quillharbor"
 SUBHEADING = "A calm place to begin"
 PICTURE = "A lighthouse at the mouth of a quiet harbour"
+BUTTON = pyatspi.ROLE_PUSH_BUTTON
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -98,8 +99,9 @@ def main(session):
           all(i.description != i.name for i in images))
     # The counter, found by its accessible name as a reader finds it.
     counters = [n for n in nodes if n.name == "Tap to count"]
+    # By the role itself: its name is "push button" in AT-SPI 2.46 and "button" in 2.56.
     check("the counter is a push button named by its caption",
-          [c.getRoleName() for c in counters] == ["push button"],
+          [c.getRole() for c in counters] == [pyatspi.ROLE_PUSH_BUTTON],
           [c.getRoleName() for c in counters])
     unnamed = [n.getRoleName() for n in nodes
                if n.getState().contains(pyatspi.STATE_FOCUSABLE) and not n.name]
@@ -120,7 +122,7 @@ def main(session):
             source = event.source.getApplication().name if event.source else ""
             announced.append((event.any_data, source))
         elif event.type.startswith("object:property-change:accessible-name"):
-            renamed.append((event.source.getRoleName(), event.any_data))
+            renamed.append((event.source.getRole(), event.any_data))
 
     pyatspi.Registry.registerEventListener(
         heard, "object:announcement", "object:property-change:accessible-name")
@@ -135,7 +137,7 @@ def main(session):
           announced == [("Pressed 1 time", "quillharbor"), ("Pressed 2 times", "quillharbor")],
           announced)
     check("one name change per tap, on the button only, carrying the new name as text",
-          renamed == [("push button", "Pressed 1 time"), ("push button", "Pressed 2 times")],
+          renamed == [(BUTTON, "Pressed 1 time"), (BUTTON, "Pressed 2 times")],
           renamed)
 
     # The keyboard: the first Tab reaches the button, Return taps once, and the focus ring
@@ -173,7 +175,7 @@ def main(session):
     session.xdotool("key", "Return")
     wait_for(lambda: renamed, 5)
     wait_for(lambda: False, 0.3)
-    check("Return taps once", renamed == [("push button", "Pressed 3 times")], renamed)
+    check("Return taps once", renamed == [(BUTTON, "Pressed 3 times")], renamed)
     # A reader speaks the new name of what has the focus; an announcement of the same text
     # would make one that handles both say the count twice.
     check("no announcement repeats the focused button's new name", not announced, announced)

@@ -15,7 +15,9 @@ import time
 
 from gi.repository import GLib
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+# Orca's debug line for each spoken line: the text, then (Orca 43) a flat or (Orca 48) a nested
+# description of the voice.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s+\{.*\})?\s*$")
 
 
 def wait_for(predicate, seconds):
@@ -84,7 +86,15 @@ class Session:
         if not wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"), 10):
             raise RuntimeError("the private X server did not start")
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        time.sleep(0.5)
+        if not wait_for(self.accessibility_bus_answers, 10):
+            raise RuntimeError("the AT-SPI bus did not start")
+
+    def accessibility_bus_answers(self):
+        """Whether the AT-SPI bus launcher gives the bus's address on the session bus."""
+        asked = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, text=True, timeout=5)
+        return asked.returncode == 0 and "unix:" in asked.stdout
 
     def start(self, command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
