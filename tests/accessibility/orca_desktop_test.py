@@ -6,6 +6,8 @@ server, the AT-SPI bus, speech-dispatcher and Orca, then the program; gives the 
 focus and taps the button with Space, Return and the mouse. Prints one line per check and
 "orca-desktop: N passed, N failed".
 """
+import re
+import subprocess
 import sys
 
 import gi
@@ -18,6 +20,24 @@ from session import check, run, wait_for  # noqa: E402
 PROGRAM = sys.argv[1]
 BUTTON = "Tap to count"
 HINT = "Counts every tap you make."
+
+# What each release's Orca says, by its major version: the wording changes between releases, and
+# under Debian 12's Qt 6.4 a heading carries no level; how often a count is said does not change.
+# "headings": the start of what Orca says of each heading's object, reached by flat review.
+ORCA_SAYS = {
+    43: {"focus": ["Quillharbor frame.", f"{BUTTON} push button.", HINT],
+         "tap": "{caption}",
+         "headings": ["Welcome to Quillharbor heading.", "A calm place to begin heading."]},
+    48: {"focus": ["Quillharbor frame", f"{BUTTON} button.", HINT],
+         "tap": "{caption} button.",
+         "headings": ["heading 1", "heading 2"]},
+}
+
+
+def orca_version():
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    match = re.search(r"(\d+)\.", said)
+    return int(match.group(1)) if match else 0
 def find_button():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "quillharbor":
@@ -28,6 +48,11 @@ def find_button():
 
 
 def main(session):
+    version = orca_version()
+    check(f"Orca {version} is one whose words this test knows", version in ORCA_SAYS)
+    says = ORCA_SAYS.get(version)
+    if says is None:
+        return
     session.start_orca()
     session.start_program(PROGRAM)
     button = wait_for(find_button, 20)
@@ -39,7 +64,16 @@ def main(session):
     said = session.spoken_after(lambda: session.xdotool("windowfocus", "--sync", window[0]),
                                 HINT)
     check("the window's focus says the window, then the button and its hint",
-          said[-3:] == ["Quillharbor frame.", f"{BUTTON} push button.", HINT], said)
+          said[-3:] == says["focus"], said)
+
+    # Flat review up from the button, a line at a time (keypad 7), and the object there
+    # (Orca+keypad 5): the subheading, then the heading, each with its role and level.
+    for line, expected in reversed(list(enumerate(says["headings"]))):
+        def heard(lines, expected=expected):
+            return any(s.startswith(expected) for s in lines)
+        said = session.spoken_after(
+            lambda: session.xdotool("key", "KP_Home", "Insert+KP_Begin"), heard, settle=0.3)
+        check(f"flat review on heading {line + 1} says '{expected}'", heard(said), said)
 
     extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     centre = (str(extents.x + extents.width // 2), str(extents.y + extents.height // 2))
@@ -55,9 +89,11 @@ def main(session):
         ("a mouse click", click),
     ], start=1):
         caption = f"Pressed {count} time" + ("" if count == 1 else "s")
-        said = session.spoken_after(action, caption)
-        check(f"a tap by {how} is spoken once, as '{caption}'",
-              said.count(caption) == 1 and not any("invalid" in s for s in said), said)
+        line = says["tap"].format(caption=caption)
+        said = session.spoken_after(action, line)
+        check(f"a tap by {how} is spoken once, as '{line}'",
+              said.count(line) == 1 and sum(caption in s for s in said) == 1
+              and not any("invalid" in s for s in said), said)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ the AT-SPI bus and the program, then checks the accessible tree, the announcemen
 keyboard use (Tab, then Return) and the contrast of the focus ring on the screen's pixels.
 Prints one line per check and "screen-reader: N passed, N failed".
 """
+import os
 import subprocess
 import sys
 
@@ -21,6 +22,8 @@ HEADING = "Welcome to Quillharbor"
 SUBHEADING = "A calm place to begin"
 PICTURE = "A lighthouse at the mouth of a quiet harbour"
 BUTTON = pyatspi.ROLE_PUSH_BUTTON
+# The Qt the program was built with (from the build); Qt 6.8 and later carry heading levels.
+QT_VERSION = tuple(int(n) for n in os.environ.get("QH_QT_VERSION", "0.0").split(".")[:2])
 def find_app():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
@@ -85,13 +88,14 @@ def main(session):
           [h.name for h in headings] == [HEADING, SUBHEADING], [h.name for h in headings])
     levels = [dict(a.split(":", 1) for a in h.getAttributes() if ":" in a).get("level")
               for h in headings]
-    if any(levels):
+    if QT_VERSION >= (6, 8):
         check("the headings carry levels 1 and 2", levels == ["1", "2"], levels)
     else:
         # Qt 6.4's AT-SPI bridge answers attribute requests with nothing: the level cannot
         # be carried, and is not faked in the name or the description.
         check("no heading fakes its level in its name or description",
-              all("level" not in (h.name + h.description).lower() for h in headings))
+              not any(levels) and all("level" not in (h.name + h.description).lower()
+                                      for h in headings), levels)
     images = [n for n in nodes if n.getRoleName() == "image"]
     check("the picture is an image named by its description",
           [i.name for i in images] == [PICTURE], [i.name for i in images])

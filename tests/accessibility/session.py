@@ -17,7 +17,7 @@ from gi.repository import GLib
 
 # Orca's debug line for each spoken line: the text, then (Orca 43) a flat or (Orca 48) a nested
 # description of the voice.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s+\{.*\})?\s*$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{.*\})?\s*$")
 
 
 def wait_for(predicate, seconds):
@@ -128,11 +128,13 @@ class Session:
         return [line for line in lines if not line.endswith(" ")]  # key echoes: 'tab '
 
     def spoken_after(self, action, expected, settle=1.0, seconds=10):
-        """Runs action() and returns what Orca says after it: until `expected` has been said,
-        then for `settle` seconds more, so that a repetition is heard too."""
+        """Runs action() and returns what Orca says after it: until `expected` has been said (a
+        line, or a test of the lines said), then for `settle` seconds more, so that a
+        repetition is heard too."""
+        heard = expected if callable(expected) else (lambda lines: expected in lines)
         before = len(self.spoken())
         action()
-        wait_for(lambda: expected in self.spoken()[before:], seconds)
+        wait_for(lambda: heard(self.spoken()[before:]), seconds)
         wait_for(lambda: False, settle)
         return self.spoken()[before:]
 

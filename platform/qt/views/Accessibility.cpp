@@ -20,8 +20,17 @@ namespace {
 
 constexpr char kHeadingLevel[] = "headingLevel";
 
-// A label that heads the content after it.
-class AccessibleHeading final : public QAccessibleWidget {
+// From Qt 6.8 on, Qt's AT-SPI bridge carries an object's attributes (a heading's level) and
+// announcements itself; before, it answers attribute requests with nothing.
+#define QH_QT_CARRIES_ATTRIBUTES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
+// A label that heads the content after it, at its level where Qt can say it.
+class AccessibleHeading final : public QAccessibleWidget
+#if QH_QT_CARRIES_ATTRIBUTES
+    ,
+                                public QAccessibleAttributesInterface
+#endif
+{
  public:
   explicit AccessibleHeading(QLabel* label) : QAccessibleWidget(label, QAccessible::Heading) {}
 
@@ -32,6 +41,22 @@ class AccessibleHeading final : public QAccessibleWidget {
     }
     return QAccessibleWidget::text(t);
   }
+
+#if QH_QT_CARRIES_ATTRIBUTES
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::AttributesInterface) {
+      return static_cast<QAccessibleAttributesInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QList<QAccessible::Attribute> attributeKeys() const override {
+    return {QAccessible::Attribute::Level};
+  }
+  QVariant attributeValue(QAccessible::Attribute key) const override {
+    if (key != QAccessible::Attribute::Level) return {};
+    return widget()->property(kHeadingLevel).toInt();
+  }
+#endif
 };
 
 // A push button named by its caption, pressed by its first action.
@@ -119,9 +144,22 @@ void AnnounceToAssistiveTechnology(const QString& text) {
       focus && focus->isActiveWindow() && named.widget == focus && named.name == text) {
     return;
   }
+#if QH_QT_CARRIES_ATTRIBUTES
+  // Qt's own event, from the window in front, which its bridge sends as the application's
+  // object:announcement.
+  QWidget* window = QApplication::activeWindow();
+  if (window == nullptr && !QApplication::topLevelWidgets().isEmpty()) {
+    window = QApplication::topLevelWidgets().constFirst();
+  }
+  if (window == nullptr) return;
+  QAccessibleAnnouncementEvent event(window, text);
+  event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&event);
+#else
   constexpr int kPolite = 1;  // spoken when the reader is done with what it is saying
   SendObjectEvent(QStringLiteral("/org/a11y/atspi/accessible/root"), QStringLiteral("Announcement"),
                   QString(), kPolite, text);
+#endif
 }
 
 void TellNameChanged(QWidget& widget) {
