@@ -37,7 +37,6 @@ QImage Screenshot(int taps) {
 // process, at the program's size.
 struct Page {
   QImage shot = Screenshot(3);
-  QImage fourTaps = Screenshot(4);
   QRect picture, heading, button;
   QRectF pictureTarget;  // where the picture's drawing lands, in its widget
 
@@ -180,11 +179,11 @@ const Change kChanges[] = {
     {"HeadingTwoPixelsLeft",           HeadingMovedBy({-2, 0}),               false},
     {"HeadingRedder",                  [](const Page& p) { return TextRedder(p, p.heading); }, false},
     {"PictureOneAndAHalfPixelsRight",  PictureOffsetBy({1.5, 0}),             false},
-    {"CaptionOfFourTaps",              [](const Page& p) { return p.fourTaps; }, false},
+    {"CaptionOfFourTaps",              [](const Page&) { return Screenshot(4); }, false},
 };
 // clang-format on
 
-// Made once per test process (each test runs in its own): the program runs twice for it.
+// Made once per test process (each test runs in its own).
 const Page& ThePage() {
   static const Page page;
   return page;
