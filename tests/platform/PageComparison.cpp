@@ -14,9 +14,10 @@ Channels ChannelsOf(QRgb c) {
 }
 
 // Whether `colour` lies, in every channel, between the least and the most that channel takes
-// in the 3x3 pixels of `picture` around (x, y), or strays from them by at most half their
-// spread: a line thinner than a pixel, drawn half a pixel elsewhere, spreads its ink over two
-// pixels and loses up to half its peak. Where the pixels around are one colour, nothing strays.
+// in the 3x3 pixels of `picture` around (x, y), or beyond them by at most half the widest of
+// those ranges: a line thinner than a pixel, drawn half a pixel elsewhere, spreads its ink
+// over two pixels and loses up to half its peak. Where the pixels around are one colour,
+// nothing may differ.
 bool AmongNeighbours(QRgb colour, const QImage& picture, int x, int y) {
   Channels least{255, 255, 255, 255};
   Channels most{0, 0, 0, 0};

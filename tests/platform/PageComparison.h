@@ -11,7 +11,7 @@
 // page (Qt's SVG and raster engines change between releases) blend the edges of shapes and
 // glyphs a little differently; nothing else may differ. A pixel that differs is taken for such
 // a blend when its colour lies, channel by channel, among the colours around the same pixel of
-// the reference (or strays from them by at most half their spread), and the reference's among
+// the reference (or beyond them by at most half their widest range), and the reference's among
 // those around it on the page: an edge drawn a fraction of a pixel elsewhere. A changed colour
 // where the page is one colour, a part moved or resized by more than a pixel, and a different
 // text put colours where the other picture has none near. A part moved by one whole pixel
