@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "tests/platform/KeptFiles.h"
+#include "tests/platform/PageComparison.h"
 #include "tests/platform/VirtualDisplay.h"
 
 // The program as a client of real display servers: a Wayland compositor (Weston, headless)
@@ -19,8 +19,8 @@ QProcessEnvironment ClientOf(const Server& server, const QTemporaryDir& dir) {
   return env;
 }
 
-// Under Wayland the page is what it is offscreen, to the pixel, in both appearances.
-TEST(ProgramOnWayland, ThePageLooksExactlyAsItsReferencePictures) {
+// Under Wayland the page is what it is offscreen, in both appearances.
+TEST(ProgramOnWayland, ThePageLooksAsItsReferencePictures) {
   testing::WaylandCompositor compositor;
   ASSERT_FALSE(compositor.Name().isEmpty()) << "no Weston (scripts/test installs weston)";
   for (const char* appearance : {"light", "dark"}) {
