@@ -6,8 +6,6 @@ server, the AT-SPI bus, speech-dispatcher and Orca, then the program; gives the 
 focus and taps the button with Space, Return and the mouse. Prints one line per check and
 "orca-desktop: N passed, N failed".
 """
-import re
-import subprocess
 import sys
 
 import gi
@@ -15,7 +13,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 
-from session import check, run, wait_for  # noqa: E402
+from session import check, run, wait_for, words_of_this_orca  # noqa: E402
 
 PROGRAM = sys.argv[1]
 BUTTON = "Tap to count"
@@ -32,12 +30,6 @@ ORCA_SAYS = {
          "tap": "{caption} button.",
          "headings": ["heading 1", "heading 2"]},
 }
-
-
-def orca_version():
-    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    match = re.search(r"(\d+)\.", said)
-    return int(match.group(1)) if match else 0
 def find_button():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "quillharbor":
@@ -48,9 +40,7 @@ def find_button():
 
 
 def main(session):
-    version = orca_version()
-    check(f"Orca {version} is one whose words this test knows", version in ORCA_SAYS)
-    says = ORCA_SAYS.get(version)
+    says = words_of_this_orca(ORCA_SAYS)
     if says is None:
         return
     session.start_orca()

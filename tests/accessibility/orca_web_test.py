@@ -18,9 +18,22 @@ import gi
 gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 
-from session import check, run, wait_for  # noqa: E402
+from session import check, run, wait_for, words_of_this_orca  # noqa: E402
 
 SITE, SERVER = sys.argv[1], sys.argv[2]
+
+# What each release's Orca says in browse mode, by its major version: the wording changes
+# between releases; how often a count is said does not.
+ORCA_SAYS = {
+    43: {"1": "Welcome to Quillharbor heading level 1.",
+         "2": "A calm place to begin heading level 2.",
+         "g": "A lighthouse at the mouth of a quiet harbour image.",
+         "Tab": "Tap to count push button."},
+    48: {"1": "Welcome to Quillharbor heading 1",
+         "2": "A calm place to begin heading 2 Quillharbor welcomes you aboard.",
+         "g": "A lighthouse at the mouth of a quiet harbour image",
+         "Tab": "Tap to count button."},
+}
 def find_button():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name.lower().startswith("chromium"):
@@ -33,6 +46,9 @@ def find_button():
 
 
 def main(session):
+    says = words_of_this_orca(ORCA_SAYS)
+    if says is None:
+        return
     session.start_orca()
     server = session.start(["node", SERVER, SITE, "0"], stdout=subprocess.PIPE)
     url = re.search(r"http://127\.0\.0\.1:\d+/", server.stdout.readline().decode()).group(0)
@@ -51,10 +67,7 @@ def main(session):
     key = lambda name: (lambda: session.xdotool("key", name))  # noqa: E731
     # Browse mode's keys to the next heading of a level (1, 2) and the next graphic (G): each
     # finds its object wherever the reading position is.
-    for keys, expected in [("1", "Welcome to Quillharbor heading level 1."),
-                           ("2", "A calm place to begin heading level 2."),
-                           ("g", "A lighthouse at the mouth of a quiet harbour image."),
-                           ("Tab", "Tap to count push button.")]:
+    for keys, expected in says.items():
         said = session.spoken_after(key(keys), expected)
         check(f"{keys} says '{expected}'", expected in said, said)
 

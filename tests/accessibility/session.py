@@ -34,6 +34,20 @@ def wait_for(predicate, seconds):
     return predicate()
 
 
+def orca_version():
+    """The installed Orca's major version (43 on Debian 12, 48 on Debian 13), 0 when unknown."""
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    match = re.search(r"(\d+)\.", said)
+    return int(match.group(1)) if match else 0
+
+
+def words_of_this_orca(table):
+    """The row of `table` for the installed Orca, checked to be there; None when it is not."""
+    version = orca_version()
+    check(f"Orca {version} is one whose words this test knows", version in table)
+    return table.get(version)
+
+
 def free_display():
     for number in range(80, 120):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(
