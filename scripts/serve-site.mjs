@@ -3,10 +3,10 @@
 // regular file whose real path is inside the site's folder is served: a link that leads out of
 // it, a folder, a device or a FIFO is "not found". The file is opened before any header is sent,
 // so a file that cannot be read is a 500 for that request, and the server goes on serving.
-// A text file is sent as its precompressed copy beside it (.br, else .gz) when the browser
-// accepts that encoding; every answer carries a strong validator (ETag, a digest of the bytes
-// sent), and a request that already holds them is answered 304 Not Modified.
-// Prints the address once it listens.
+// A text file is sent as its precompressed copy beside it (.br, .gz) that the browser accepts
+// best; every answer carries a strong validator (ETag, a digest of the bytes sent), and a
+// request that already holds it is answered 304 Not Modified.
+// What a request asks for is read by site-requests.mjs. Prints the address once it listens.
 //
 //   node scripts/serve-site.mjs [SITE_DIR] [PORT]      (defaults: build/web/site, 8080)
 import {createHash} from 'node:crypto';
@@ -14,6 +14,8 @@ import {constants, realpathSync, statSync} from 'node:fs';
 import {open, realpath} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, resolve, sep} from 'node:path';
+
+import {chosenEncoding, namesTag, requestedFile} from './site-requests.mjs';
 
 const port = Number(process.argv[3] ?? 8080);
 
@@ -63,17 +65,6 @@ const kFirstRead = 64 * 1024;
 // is the build's choice (platform/web/CompressSite.mjs): a copy beside a file is what counts.
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
-// The encodings a request accepts (a q of 0 refuses).
-function accepted(request) {
-  const wanted = new Set();
-  for (const part of String(request.headers['accept-encoding'] ?? '').split(',')) {
-    const [name, ...params] = part.trim().toLowerCase().split(';');
-    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
-    if (name && !(q && Number(q.slice(2)) === 0)) wanted.add(name);
-  }
-  return wanted;
-}
-
 // Digests of the files sent, by real path, kept while the file's identity and time stay.
 const digests = new Map();
 async function etagOf(handle, info, file) {
@@ -85,13 +76,6 @@ async function etagOf(handle, info, file) {
   const etag = `"${hash.digest('base64url').slice(0, 27)}"`;
   digests.set(file, {key, etag});
   return etag;
-}
-
-// Whether `etag` is among those the request's If-None-Match names.
-function holds(request, etag) {
-  const names = request.headers['if-none-match'];
-  if (!names) return false;
-  return names.trim() === '*' || names.split(',').some((n) => n.trim() === etag);
 }
 
 function answer(response, status, text, extra = {}) {
@@ -126,34 +110,22 @@ async function serve(request, response) {
     answer(response, 405, 'Method not allowed\n', {'Allow': 'GET, HEAD'});
     return;
   }
-  let path;
-  try {
-    path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  } catch {
-    answer(response, 400, 'Bad request\n');
+  const {file: path, status} = requestedFile(request.url);
+  if (status) {
+    answer(response, status, status === 400 ? 'Bad request\n' : 'Not found\n');
     return;
   }
-  if (path.includes('\0')) {
-    answer(response, 400, 'Bad request\n');
-    return;
-  }
-  if (path.endsWith('/')) path += 'index.html';
   const type = types[extname(path)] ?? 'application/octet-stream';
-  // A file with a compressed copy is answered by what the browser accepts (so: Vary).
-  const wanted = accepted(request);
-  let vary = false;
-  let opened = null;
-  let encoding = null;
+  // A file with compressed copies is answered by what the browser accepts (so: Vary).
+  const copies = new Map();
   for (const [name, suffix] of encodings) {
     const copy = await openInSite(path + suffix);
-    if (copy === null) continue;
-    vary = true;
-    if (opened === null && wanted.has(name)) {
-      opened = copy;
-      encoding = name;
-    } else {
-      await copy.handle.close();
-    }
+    if (copy !== null) copies.set(name, copy);
+  }
+  const encoding = chosenEncoding(request.headers['accept-encoding'], [...copies.keys()]);
+  let opened = copies.get(encoding) ?? null;
+  for (const [name, copy] of copies) {
+    if (name !== encoding) await copy.handle.close();
   }
   opened ??= await openInSite(path);
   if (opened === null) {
@@ -168,10 +140,10 @@ async function serve(request, response) {
       'Content-Type': type,
       'Cache-Control': 'no-cache',
       'ETag': etag,
-      ...(vary ? {'Vary': 'Accept-Encoding'} : {}),
+      ...(copies.size ? {'Vary': 'Accept-Encoding'} : {}),
       ...(encoding ? {'Content-Encoding': encoding} : {}),
     };
-    if (holds(request, etag)) {
+    if (namesTag(request.headers['if-none-match'], etag)) {
       response.writeHead(304, headers);
       response.end();
       return;

@@ -1,5 +1,6 @@
 // The site's server left running: what it serves, what it refuses, and that it goes on serving
-// after a request it cannot answer. A small site of its own in a temporary folder.
+// after a request it cannot answer; then generated requests. A small site of its own in a
+// temporary folder.
 import {spawn} from 'node:child_process';
 import {execFileSync} from 'node:child_process';
 import {mkdirSync, mkdtempSync, renameSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
@@ -10,6 +11,8 @@ import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import assert from 'node:assert/strict';
+
+import fc from 'fast-check';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const top = mkdtempSync(join(tmpdir(), 'quillharbor-serve-'));
@@ -123,6 +126,11 @@ test('a text file goes compressed as the browser accepts, with Vary', async () =
   const gz = await get('/code.js', 'GET', {'accept-encoding': 'gzip, br;q=0'});
   assert.equal(gz.headers['content-encoding'], 'gzip');
   assert.equal(gunzipSync(gz.bytes).toString(), script);
+  // A weight that is no number is no refusal; the one weighed most wins.
+  for (const header of ['gzip;q=', 'br;q=0.2, gzip;q=0.9']) {
+    assert.equal((await get('/code.js', 'GET', {'accept-encoding': header})).headers['content-encoding'],
+                 'gzip', header);
+  }
   const plain = await get('/code.js');
   assert.equal(plain.headers['content-encoding'], undefined);
   assert.equal(plain.body, script);
@@ -138,10 +146,68 @@ test('strong validators: what the browser holds is answered 304, a change is not
   assert.equal(again.status, 304);
   assert.equal(again.body, '');
   assert.equal(again.headers.etag, first.headers.etag);
+  // The comparison is the weak one: a cache that weakened the tag still holds the same bytes.
+  const weak = await get('/code.js', 'GET', {'accept-encoding': 'br',
+                                             'if-none-match': `"other", W/${first.headers.etag}`});
+  assert.equal(weak.status, 304);
   writeFileSync(join(site, 'index.html'), '<!doctype html><title>changed</title>');
   const before = (await get('/')).headers.etag;
   writeFileSync(join(site, 'index.html'), '<!doctype html><title>changed again</title>');
   const changed = await get('/', 'GET', {'if-none-match': before});
   assert.equal(changed.status, 200);
   assert.match(changed.body, /changed again/);
+});
+
+// Generated requests against the running server: whatever they ask, nothing outside the site is
+// sent, the server answers each one and goes on, and what it sends is what it says it sends.
+const runs = {numRuns: 200};
+
+test('any path: found, not found or refused, never a byte from outside', async () => {
+  const piece = fc.oneof(
+      fc.constantFrom('/', '.', '..', '%2e', '%2E%2e', '%2f', '%5c', '\\', '%00', '%', '%ff', '?', '#',
+                      'out.html', 'images', 'inside.svg', 'race', 'd', 'l', 'file.txt', 'secret.txt'),
+      fc.string({unit: fc.integer({min: 0x21, max: 0x7e}).map((c) => String.fromCharCode(c)),
+                 maxLength: 3}));
+  await fc.assert(fc.asyncProperty(fc.array(piece, {maxLength: 10}), async (pieces) => {
+    const path = '/' + pieces.join('');
+    const {status, body} = await get(path);
+    assert.ok([200, 400, 404].includes(status), `${path}: ${status}`);
+    assert.doesNotMatch(body, /outside the site/, path);
+  }), runs);
+  assert.equal((await get('/')).status, 200);
+});
+
+test('any Accept-Encoding: the file, as the encoding the answer names', async () => {
+  const element = fc.tuple(fc.constantFrom('br', 'gzip', 'x-gzip', 'GZIP', '*', 'identity', 'zstd', ''),
+                           fc.constantFrom('', ';q=', ';q=0', ';q=0.5', ';Q=1', ';q=x', ' ; q=0.001'))
+                      .map(([name, q]) => name + q);
+  const header = fc.oneof(fc.array(element, {maxLength: 4}).map((parts) => parts.join(', ')),
+                          fc.string({unit: fc.integer({min: 0x20, max: 0x7e})
+                                                .map((c) => String.fromCharCode(c))}));
+  const decode = {br: brotliDecompressSync, gzip: gunzipSync, identity: (bytes) => bytes};
+  await fc.assert(fc.asyncProperty(header, async (value) => {
+    const answer = await get('/code.js', 'GET', {'accept-encoding': value});
+    assert.equal(answer.status, 200, value);
+    const encoding = answer.headers['content-encoding'] ?? 'identity';
+    assert.ok(Object.hasOwn(decode, encoding), `${value}: ${encoding}`);
+    assert.equal(decode[encoding](answer.bytes).toString(), script, value);
+  }), runs);
+});
+
+test('any If-None-Match: 304 exactly when it names what would be sent', async () => {
+  const etag = (await get('/code.js')).headers.etag;
+  // Tags that name it, tags that nearly do, and text that is no tag (which voids the header:
+  // the whole answer is always a safe one).
+  const naming = [etag, `W/${etag}`];
+  const malformed = [`"${etag}"`, etag.slice(1), '*'];
+  const tag = fc.constantFrom(...naming, ...malformed, '"other"', etag.slice(0, -2) + '"',
+                              `W/${etag.slice(0, -1)}x"`);
+  await fc.assert(fc.asyncProperty(fc.array(tag, {maxLength: 4}), async (tags) => {
+    const value = tags.join(', ');
+    const answer = await get('/code.js', 'GET', {'if-none-match': value});
+    const named = value === '*' || (tags.some((t) => naming.includes(t)) &&
+                                    !tags.some((t) => malformed.includes(t)));
+    assert.equal(answer.status, named ? 304 : 200, value);
+    assert.equal(answer.body, named ? '' : script, value);
+  }), runs);
 });
