@@ -1,19 +1,25 @@
 // Serves a built web site on 127.0.0.1: the right content types (application/wasm for the
 // module, which browsers insist on), only GET and HEAD, and the usual security headers. Only a
 // regular file whose real path is inside the site's folder is served: a link that leads out of
-// it, a folder, a device or a FIFO is "not found". The file is opened before any header is sent,
-// so a file that cannot be read is a 500 for that request, and the server goes on serving.
-// A text file is sent as its precompressed copy beside it (.br, else .gz) when the browser
-// accepts that encoding; every answer carries a strong validator (ETag, a digest of the bytes
-// sent), and a request that already holds them is answered 304 Not Modified.
-// Prints the address once it listens.
+// it, a folder, a device or a FIFO is "not found". That is checked on the open file itself (the
+// path Linux gives for it), so a folder swapped for a link meanwhile cannot lead out. The file
+// is opened before any header is sent, so a file that cannot be read is a 500 for that request,
+// and the server goes on serving; every file it opens is closed however the request ends, a
+// client that leaves at once included.
+// A text file is sent as its precompressed copy beside it (.br, .gz) that the browser accepts
+// best; every answer carries a strong validator (ETag, a digest of the bytes sent), and a
+// request that already holds it is answered 304 Not Modified.
+// What a request asks for is read by site-requests.mjs. Prints the address once it listens.
 //
 //   node scripts/serve-site.mjs [SITE_DIR] [PORT]      (defaults: build/web/site, 8080)
 import {createHash} from 'node:crypto';
-import {constants, realpathSync, statSync} from 'node:fs';
-import {open, realpath} from 'node:fs/promises';
+import {constants, existsSync, realpathSync} from 'node:fs';
+import {open, readlink, realpath} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, resolve, sep} from 'node:path';
+import {pipeline} from 'node:stream/promises';
+
+import {chosenEncoding, namesTag, requestedFile} from './site-requests.mjs';
 
 const port = Number(process.argv[3] ?? 8080);
 
@@ -22,14 +28,17 @@ function fail(message) {
   process.exit(1);
 }
 if (!Number.isInteger(port) || port < 0 || port > 65535) fail(`'${process.argv[3]}' is not a port`);
-let root;
-try {
-  root = realpathSync(resolve(process.argv[2] ?? 'build/web/site'));
-  if (!statSync(join(root, 'index.html')).isFile()) throw new Error('not a file');
-} catch {
+function noSite() {
   fail(`no site at ${resolve(process.argv[2] ?? 'build/web/site')} ` +
        '(build it first: cmake --build --preset web)');
 }
+let root;
+try {
+  root = realpathSync(resolve(process.argv[2] ?? 'build/web/site'));
+} catch {
+  noSite();
+}
+if (!existsSync('/proc/self/fd')) fail('needs /proc/self/fd (Linux) to check the files it opens');
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -63,17 +72,6 @@ const kFirstRead = 64 * 1024;
 // is the build's choice (platform/web/CompressSite.mjs): a copy beside a file is what counts.
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
-// The encodings a request accepts (a q of 0 refuses).
-function accepted(request) {
-  const wanted = new Set();
-  for (const part of String(request.headers['accept-encoding'] ?? '').split(',')) {
-    const [name, ...params] = part.trim().toLowerCase().split(';');
-    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
-    if (name && !(q && Number(q.slice(2)) === 0)) wanted.add(name);
-  }
-  return wanted;
-}
-
 // Digests of the files sent, by real path, kept while the file's identity and time stay.
 const digests = new Map();
 async function etagOf(handle, info, file) {
@@ -87,20 +85,16 @@ async function etagOf(handle, info, file) {
   return etag;
 }
 
-// Whether `etag` is among those the request's If-None-Match names.
-function holds(request, etag) {
-  const names = request.headers['if-none-match'];
-  if (!names) return false;
-  return names.trim() === '*' || names.split(',').some((n) => n.trim() === etag);
-}
-
 function answer(response, status, text, extra = {}) {
   response.writeHead(status, {...security, 'Content-Type': 'text/plain; charset=utf-8',
                               'Content-Length': Buffer.byteLength(text), ...extra});
   response.end(text);
 }
 
-// The regular file `path` names inside the site, open; null when there is none.
+// The regular file `path` (relative to the site) names inside the site, open; null when there
+// is none. The real path is looked at first so that nothing outside is even opened; but a
+// folder on the way may be swapped for a link between that look and the open, so what decides
+// is where the open file really is, which Linux gives for its descriptor.
 async function openInSite(path) {
   let real;
   try {
@@ -113,12 +107,33 @@ async function openInSite(path) {
   const handle = await open(real, constants.O_RDONLY | constants.O_NONBLOCK | constants.O_NOFOLLOW)
                      .catch(() => null);
   if (handle === null) return null;
-  const info = await handle.stat();
-  if (!info.isFile()) {
-    await handle.close();
-    return null;
+  try {
+    const file = await readlink(`/proc/self/fd/${handle.fd}`);
+    const info = await handle.stat();
+    if (file.startsWith(root + sep) && info.isFile()) return {handle, info, file};
+  } catch {
+    // Gone meanwhile, or not to be read: not found.
   }
-  return {handle, info, file: real};
+  await handle.close();
+  return null;
+}
+
+// The site must hold its page, found the way every request finds its file.
+const index = await openInSite('index.html');
+if (index === null) noSite();
+await index.handle.close();
+
+// Sends the rest of a file from `start` after the first bytes, from the same open file (a file
+// replaced meanwhile is sent as it was opened). Settles however the answer ends, a client gone
+// before it began included, so that the file is closed after it.
+async function sendRest({handle, file}, start, end, response) {
+  try {
+    await pipeline(handle.createReadStream({start, end, autoClose: false}), response);
+  } catch (error) {
+    if (error.code === 'ERR_STREAM_PREMATURE_CLOSE') return;  // the client left
+    // The headers are out: the answer can only be cut short, which the client sees.
+    console.error(`serve-site: cannot read ${file}: ${error.message}`);
+  }
 }
 
 async function serve(request, response) {
@@ -126,52 +141,49 @@ async function serve(request, response) {
     answer(response, 405, 'Method not allowed\n', {'Allow': 'GET, HEAD'});
     return;
   }
-  let path;
-  try {
-    path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  } catch {
-    answer(response, 400, 'Bad request\n');
+  const {file: path, status} = requestedFile(request.url);
+  if (status) {
+    answer(response, status, status === 400 ? 'Bad request\n' : 'Not found\n');
     return;
   }
-  if (path.includes('\0')) {
-    answer(response, 400, 'Bad request\n');
-    return;
-  }
-  if (path.endsWith('/')) path += 'index.html';
   const type = types[extname(path)] ?? 'application/octet-stream';
-  // A file with a compressed copy is answered by what the browser accepts (so: Vary).
-  const wanted = accepted(request);
-  let vary = false;
-  let opened = null;
-  let encoding = null;
-  for (const [name, suffix] of encodings) {
-    const copy = await openInSite(path + suffix);
-    if (copy === null) continue;
-    vary = true;
-    if (opened === null && wanted.has(name)) {
-      opened = copy;
-      encoding = name;
-    } else {
+  // Every file opened for this request, closed however it ends.
+  const opened = new Set();
+  try {
+    // A file with compressed copies is answered by what the browser accepts (so: Vary).
+    const copies = new Map();
+    for (const [name, suffix] of encodings) {
+      const copy = await openInSite(path + suffix);
+      if (copy === null) continue;
+      opened.add(copy.handle);
+      copies.set(name, copy);
+    }
+    const encoding = chosenEncoding(request.headers['accept-encoding'], [...copies.keys()]);
+    let chosen = copies.get(encoding) ?? null;
+    for (const [name, copy] of copies) {
+      if (name === encoding) continue;
+      opened.delete(copy.handle);
       await copy.handle.close();
     }
-  }
-  opened ??= await openInSite(path);
-  if (opened === null) {
-    answer(response, 404, 'Not found\n');
-    return;
-  }
-  const {handle, info, file} = opened;
-  try {
+    if (chosen === null) {
+      chosen = await openInSite(path);
+      if (chosen === null) {
+        answer(response, 404, 'Not found\n');
+        return;
+      }
+      opened.add(chosen.handle);
+    }
+    const {handle, info, file} = chosen;
     const etag = await etagOf(handle, info, file);
     const headers = {
       ...security,
       'Content-Type': type,
       'Cache-Control': 'no-cache',
       'ETag': etag,
-      ...(vary ? {'Vary': 'Accept-Encoding'} : {}),
+      ...(copies.size ? {'Vary': 'Accept-Encoding'} : {}),
       ...(encoding ? {'Content-Encoding': encoding} : {}),
     };
-    if (holds(request, etag)) {
+    if (namesTag(request.headers['if-none-match'], etag)) {
       response.writeHead(304, headers);
       response.end();
       return;
@@ -197,24 +209,9 @@ async function serve(request, response) {
       response.end();
       return;
     }
-    // The rest, from the same open file: a file replaced meanwhile is served as it was opened.
-    const rest = handle.createReadStream({start: read, end: info.size - 1, autoClose: false});
-    await new Promise((done) => {
-      rest.on('error', (error) => {
-        // The headers are out: the answer can only be cut short, which the client sees.
-        console.error(`serve-site: cannot read ${file}: ${error.message}`);
-        response.destroy();
-        done();
-      });
-      rest.on('end', done);
-      response.on('close', () => {
-        rest.destroy();
-        done();
-      });
-      rest.pipe(response);
-    });
+    await sendRest(chosen, read, info.size - 1, response);
   } finally {
-    await handle.close().catch(() => {});
+    await Promise.all([...opened].map((handle) => handle.close().catch(() => {})));
   }
 }
 

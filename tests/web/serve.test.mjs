@@ -1,9 +1,13 @@
-// The site's server left running: what it serves, what it refuses, and that it goes on serving
-// after a request it cannot answer. A small site of its own in a temporary folder.
-import {spawn} from 'node:child_process';
-import {execFileSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, renameSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
+// The site's server left running: what it serves, what it refuses, that it stays inside the
+// site while its folders are swapped, that it closes what it opens, and that it goes on serving
+// after a request it cannot answer; then generated requests. A small site of its own in a
+// temporary folder.
+import {execFileSync, spawn} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readdirSync, readlinkSync, renameSync, rmSync, symlinkSync,
+        writeFileSync} from 'node:fs';
 import {request} from 'node:http';
+import {connect} from 'node:net';
+import {createInterface} from 'node:readline';
 import {brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync} from 'node:zlib';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -11,12 +15,50 @@ import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import assert from 'node:assert/strict';
 
+import fc from 'fast-check';
+
 const here = dirname(fileURLToPath(import.meta.url));
+// renameat2 and inotify, which Node does not offer.
+const linuxCalls = join(here, 'linux_calls.py');
 const top = mkdtempSync(join(tmpdir(), 'quillharbor-serve-'));
 const site = join(top, 'site');
 const script = 'console.log("a line of script");\n'.repeat(200);
 let server;
 let port;
+let serverErrors = '';
+
+// The first line of `child`'s output that matches `pattern` (its match); fails if the child ends
+// first.
+function lineFrom(child, pattern) {
+  return new Promise((resolve, reject) => {
+    const lines = createInterface({input: child.stdout});
+    lines.on('line', function seek(line) {
+      const match = pattern.exec(line);
+      if (match) {
+        lines.off('line', seek);
+        resolve(match);
+      }
+    });
+    child.on('exit', () => reject(new Error(`${child.spawnfile} ended before "${pattern.source}"`)));
+  });
+}
+
+// The helper of linux_calls.py, for `args`, once it says it is ready with `ready`.
+async function startLinuxCall(args, ready) {
+  const child = spawn('python3', [linuxCalls, ...args], {stdio: ['pipe', 'pipe', 'inherit']});
+  await lineFrom(child, ready);
+  return child;
+}
+
+// Ends a helper by closing its input; resolves with what it printed last.
+function endLinuxCall(child) {
+  return new Promise((resolve) => {
+    let last = '';
+    createInterface({input: child.stdout}).on('line', (line) => (last = line));
+    child.on('close', () => resolve(last));
+    child.stdin.end();
+  });
+}
 
 // One request with the raw path given (no URL normalising on our side).
 function get(path, method = 'GET', headers = {}) {
@@ -49,13 +91,8 @@ before(async () => {
   execFileSync('mkfifo', [join(site, 'pipe.html')]);
   server = spawn(process.execPath, [join(here, '../../scripts/serve-site.mjs'), site, '0'],
                  {stdio: ['ignore', 'pipe', 'pipe']});
-  port = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const match = /127\.0\.0\.1:(\d+)\//.exec(String(chunk));
-      if (match) resolve(Number(match[1]));
-    });
-    server.on('exit', () => reject(new Error('the server ended')));
-  });
+  server.stderr.on('data', (chunk) => (serverErrors += chunk));
+  port = Number((await lineFrom(server, /127\.0\.0\.1:(\d+)\//))[1]);
 });
 
 after(() => {
@@ -123,6 +160,11 @@ test('a text file goes compressed as the browser accepts, with Vary', async () =
   const gz = await get('/code.js', 'GET', {'accept-encoding': 'gzip, br;q=0'});
   assert.equal(gz.headers['content-encoding'], 'gzip');
   assert.equal(gunzipSync(gz.bytes).toString(), script);
+  // A weight that is no number is no refusal; the one weighed most wins.
+  for (const header of ['gzip;q=', 'br;q=0.2, gzip;q=0.9']) {
+    assert.equal((await get('/code.js', 'GET', {'accept-encoding': header})).headers['content-encoding'],
+                 'gzip', header);
+  }
   const plain = await get('/code.js');
   assert.equal(plain.headers['content-encoding'], undefined);
   assert.equal(plain.body, script);
@@ -138,10 +180,141 @@ test('strong validators: what the browser holds is answered 304, a change is not
   assert.equal(again.status, 304);
   assert.equal(again.body, '');
   assert.equal(again.headers.etag, first.headers.etag);
+  // The comparison is the weak one: a cache that weakened the tag still holds the same bytes.
+  const weak = await get('/code.js', 'GET', {'accept-encoding': 'br',
+                                             'if-none-match': `"other", W/${first.headers.etag}`});
+  assert.equal(weak.status, 304);
   writeFileSync(join(site, 'index.html'), '<!doctype html><title>changed</title>');
   const before = (await get('/')).headers.etag;
   writeFileSync(join(site, 'index.html'), '<!doctype html><title>changed again</title>');
   const changed = await get('/', 'GET', {'if-none-match': before});
   assert.equal(changed.status, 200);
   assert.match(changed.body, /changed again/);
+});
+
+test('a folder swapped with a link out of the site while it is asked for: nothing from outside', async () => {
+  const race = join(site, 'race');
+  mkdirSync(join(race, 'd'), {recursive: true});
+  writeFileSync(join(race, 'd', 'file.txt'), 'inside\n');
+  mkdirSync(join(top, 'outside'));
+  writeFileSync(join(top, 'outside', 'file.txt'), 'outside the site\n');
+  symlinkSync(join(top, 'outside'), join(race, 'l'));
+  const swapper = await startLinuxCall(['swap', join(race, 'd'), join(race, 'l')], /^swapping$/);
+  const bodies = new Map();
+  try {
+    // Eight clients at a time, each asking again as soon as it is answered.
+    await Promise.all(Array.from({length: 8}, async () => {
+      for (let i = 0; i < 250; i++) {
+        const {status, body} = await get('/race/d/file.txt');
+        const key = `${status} ${body.trim()}`;
+        bodies.set(key, (bodies.get(key) ?? 0) + 1);
+      }
+    }));
+  } finally {
+    assert.ok(Number(await endLinuxCall(swapper)) > 0);
+  }
+  const outside = [...bodies.keys()].filter((key) => /outside/.test(key));
+  assert.deepEqual(outside, [], JSON.stringify(Object.fromEntries(bodies)));
+  assert.ok(bodies.get('200 inside') > 0, JSON.stringify(Object.fromEntries(bodies)));
+});
+
+test('a client that resets the connection at once leaves no file open', {timeout: 60_000}, async () => {
+  // Larger than the server's first read, so that the rest is streamed.
+  const file = join(site, 'reset.bin');
+  writeFileSync(file, Buffer.alloc(300 * 1024, 'r'));
+  const watcher = await startLinuxCall(['watch', file], /^watching$/);
+  const events = {open: 0, close: 0};
+  const lines = createInterface({input: watcher.stdout});
+  lines.on('line', (line) => events[line]++);
+  const openOnFile = () => readdirSync(`/proc/${server.pid}/fd`).filter((fd) => {
+    try {
+      return readlinkSync(`/proc/${server.pid}/fd/${fd}`) === file;
+    } catch {
+      return false;  // closed meanwhile
+    }
+  }).length;
+  try {
+    for (let i = 0; i < 100; i++) {
+      await new Promise((resolve) => {
+        const socket = connect(port, '127.0.0.1', () => {
+          socket.write('GET /reset.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n',
+                       () => socket.resetAndDestroy());
+        });
+        socket.on('error', () => {});
+        socket.on('close', resolve);
+      });
+    }
+    // Done when the server holds the file no more (asked now and at each close), or when it
+    // says it closed one by garbage collection, which a future Node makes an error.
+    const leaked = () => /garbage collection/.test(serverErrors);
+    let check;
+    await new Promise((resolve) => {
+      check = () => (openOnFile() === 0 || leaked()) && resolve();
+      lines.on('line', check);
+      server.stderr.on('data', check);
+      check();
+    });
+    server.stderr.off('data', check);
+  } finally {
+    await endLinuxCall(watcher);
+  }
+  assert.ok(events.open > 0, 'the server never opened the file');
+  assert.doesNotMatch(serverErrors, /garbage collection/);
+  const whole = await get('/reset.bin');
+  assert.equal(whole.status, 200);
+  assert.equal(whole.bytes.length, 300 * 1024);
+});
+
+// Generated requests against the running server: whatever they ask, nothing outside the site is
+// sent, the server answers each one and goes on, and what it sends is what it says it sends.
+const runs = {numRuns: 200};
+
+test('any path: found, not found or refused, never a byte from outside', async () => {
+  const piece = fc.oneof(
+      fc.constantFrom('/', '.', '..', '%2e', '%2E%2e', '%2f', '%5c', '\\', '%00', '%', '%ff', '?', '#',
+                      'out.html', 'images', 'inside.svg', 'race', 'd', 'l', 'file.txt', 'secret.txt'),
+      fc.string({unit: fc.integer({min: 0x21, max: 0x7e}).map((c) => String.fromCharCode(c)),
+                 maxLength: 3}));
+  await fc.assert(fc.asyncProperty(fc.array(piece, {maxLength: 10}), async (pieces) => {
+    const path = '/' + pieces.join('');
+    const {status, body} = await get(path);
+    assert.ok([200, 400, 404].includes(status), `${path}: ${status}`);
+    assert.doesNotMatch(body, /outside the site/, path);
+  }), runs);
+  assert.equal((await get('/')).status, 200);
+});
+
+test('any Accept-Encoding: the file, as the encoding the answer names', async () => {
+  const element = fc.tuple(fc.constantFrom('br', 'gzip', 'x-gzip', 'GZIP', '*', 'identity', 'zstd', ''),
+                           fc.constantFrom('', ';q=', ';q=0', ';q=0.5', ';Q=1', ';q=x', ' ; q=0.001'))
+                      .map(([name, q]) => name + q);
+  const header = fc.oneof(fc.array(element, {maxLength: 4}).map((parts) => parts.join(', ')),
+                          fc.string({unit: fc.integer({min: 0x20, max: 0x7e})
+                                                .map((c) => String.fromCharCode(c))}));
+  const decode = {br: brotliDecompressSync, gzip: gunzipSync, identity: (bytes) => bytes};
+  await fc.assert(fc.asyncProperty(header, async (value) => {
+    const answer = await get('/code.js', 'GET', {'accept-encoding': value});
+    assert.equal(answer.status, 200, value);
+    const encoding = answer.headers['content-encoding'] ?? 'identity';
+    assert.ok(Object.hasOwn(decode, encoding), `${value}: ${encoding}`);
+    assert.equal(decode[encoding](answer.bytes).toString(), script, value);
+  }), runs);
+});
+
+test('any If-None-Match: 304 exactly when it names what would be sent', async () => {
+  const etag = (await get('/code.js')).headers.etag;
+  // Tags that name it, tags that nearly do, and text that is no tag (which voids the header:
+  // the whole answer is always a safe one).
+  const naming = [etag, `W/${etag}`];
+  const malformed = [`"${etag}"`, etag.slice(1), '*'];
+  const tag = fc.constantFrom(...naming, ...malformed, '"other"', etag.slice(0, -2) + '"',
+                              `W/${etag.slice(0, -1)}x"`);
+  await fc.assert(fc.asyncProperty(fc.array(tag, {maxLength: 4}), async (tags) => {
+    const value = tags.join(', ');
+    const answer = await get('/code.js', 'GET', {'if-none-match': value});
+    const named = value === '*' || (tags.some((t) => naming.includes(t)) &&
+                                    !tags.some((t) => malformed.includes(t)));
+    assert.equal(answer.status, named ? 304 : 200, value);
+    assert.equal(answer.body, named ? '' : script, value);
+  }), runs);
 });
