@@ -162,7 +162,7 @@ int QtPlatform::Run(std::span<const std::string>, const char*,
 void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts) {
   window.GetApplication().SetAppearance(InitialAppearance());
   fonts_.Register(fonts, settings_.bundle);
-  if (settings_.fontStart) settings_.fontStart->SetAppFaces(fonts_.Digest());
+  if (settings_.fontStart) settings_.fontStart->SetAppFaces(fonts_.Fingerprint());
   // The app's own font is the default too, so that no other font is loaded (and no system
   // font looked up) for the widgets the theme does not dress.
   QApplication::setFont(fonts_.DefaultFont(kDefaultPixelSize));
