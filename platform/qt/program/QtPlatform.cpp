@@ -168,6 +168,7 @@ void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts)
   QApplication::setFont(fonts_.DefaultFont(kDefaultPixelSize));
   host_ = std::make_unique<ViewHost>(settings_.bundle, fonts_,
                                      [this](const std::exception& e) { Fail(e); });
+  host_->KeepPicturesIn(settings_.cache);
   QWidget* top = host_->CreateView(*window.RootPage(), nullptr);
   topWindow_ = top;
   // The window is the size asked for, whatever its content would like: the page scrolls.
