@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QList>
 #include <QThreadPool>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -40,12 +41,16 @@ QByteArray KeptPicture::Situation(QSize size, int fit, const PictureFrame& frame
 
 std::optional<KeptPicture> KeptPicture::Read(const CacheFolder& folder, const QString& file,
                                              const QByteArray& identity) {
-  QByteArray bytes;
   try {
-    bytes = folder.Read(FileName(file), "the kept picture", kMaxBytes);
+    return Parse(folder.Read(FileName(file), "the kept picture", kMaxBytes), file, identity);
   } catch (const std::exception&) {
     return std::nullopt;  // none, a link, not a regular file, too large: rendered as usual
   }
+}
+
+std::optional<KeptPicture> KeptPicture::Parse(QByteArray bytes, const QString& file,
+                                              const QByteArray& identity) {
+  if (bytes.size() > kMaxBytes) return std::nullopt;
   // Header, file, identity, situation, target, size: six lines, then the pixels.
   QList<QByteArray> lines;
   qsizetype at = 0;
@@ -63,7 +68,10 @@ std::optional<KeptPicture> KeptPicture::Read(const CacheFolder& folder, const QS
   if (target.size() != 4 || size.size() != 2) return std::nullopt;
   qreal box[4];
   bool ok = true;
-  for (int i = 0; i < 4 && ok; ++i) box[i] = target[i].toDouble(&ok);
+  for (int i = 0; i < 4 && ok; ++i) {
+    box[i] = target[i].toDouble(&ok);
+    ok = ok && std::isfinite(box[i]) && (i < 2 || box[i] >= 0);
+  }
   const int width = size[0].toInt(&ok), height = ok ? size[1].toInt(&ok) : 0;
   const qsizetype pixelsAt = (at + kPixelAlignment - 1) / kPixelAlignment * kPixelAlignment;
   if (!ok || width <= 0 || height <= 0 || width > kMaxBytes / 4 / height ||
@@ -88,8 +96,8 @@ std::optional<KeptPicture> KeptPicture::Read(const CacheFolder& folder, const QS
   return kept;
 }
 
-void KeptPicture::Write(const CacheFolder& folder, const QString& file, const QByteArray& identity,
-                        const KeptPicture& picture) {
+QByteArray KeptPicture::Text(const QString& file, const QByteArray& identity,
+                             const KeptPicture& picture) {
   const QImage pixels = picture.pixels.convertToFormat(kFormat);
   const QRectF& t = picture.target;
   QByteArray text = Header() + file.toUtf8() + '\n' + identity + '\n' + picture.situation + '\n' +
@@ -105,7 +113,12 @@ void KeptPicture::Write(const CacheFolder& folder, const QString& file, const QB
   for (int y = 0; y < pixels.height(); ++y) {
     text.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), row);
   }
-  folder.Write(FileName(file), text);
+  return text;
+}
+
+void KeptPicture::Write(const CacheFolder& folder, const QString& file, const QByteArray& identity,
+                        const KeptPicture& picture) {
+  folder.Write(FileName(file), Text(file, identity, picture));
 }
 
 void KeptPicture::WriteLater(std::shared_ptr<const CacheFolder> folder, const QString& file,

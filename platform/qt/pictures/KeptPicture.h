@@ -34,6 +34,12 @@ struct KeptPicture {
   // it is anything else.
   static std::optional<KeptPicture> Read(const CacheFolder& folder, const QString& file,
                                          const QByteArray& identity);
+  // The same from the file's bytes.
+  static std::optional<KeptPicture> Parse(QByteArray bytes, const QString& file,
+                                          const QByteArray& identity);
+  // The file's bytes for `picture`; throws std::runtime_error when it is too large to keep.
+  static QByteArray Text(const QString& file, const QByteArray& identity,
+                         const KeptPicture& picture);
   // Keeps `picture` for `file`, now; throws std::runtime_error with one line when it cannot.
   static void Write(const CacheFolder& folder, const QString& file, const QByteArray& identity,
                     const KeptPicture& picture);
