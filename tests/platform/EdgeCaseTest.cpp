@@ -361,8 +361,9 @@ const EdgeCase kCases[] = {
      Stop::Never, 0, "",
      [](const Scene& s) {
        PageIsSaved(s);
-       EXPECT_EQ(QDir(s.Path("cache/quillharbor")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"font-rendering"});
+       EXPECT_EQ(QDir(s.Path("cache/quillharbor"))
+                     .entryList({".quillharbor-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
      }},
     {"CacheHomeIsNotUtf8",
      [](Scene& s) {

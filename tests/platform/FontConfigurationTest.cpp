@@ -1,10 +1,15 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,6 +21,7 @@
 #include "platform/qt/fonts/FontRenderingRules.h"
 #include "platform/qt/fonts/FontSurvey.h"
 #include "platform/qt/fonts/KeptFontRendering.h"
+#include "tests/platform/KeptFiles.h"
 #include "tests/platform/RunningApp.h"
 
 namespace qh::host {
@@ -271,6 +277,70 @@ TEST(FontConfigurationStart, SettingsThatNoLongerHoldAreMendedAfterTheFirstFrame
   ASSERT_TRUE(mended.has_value() && system.has_value());
   EXPECT_TRUE(mended->DrawsAs(*system));
   EXPECT_EQ(mended->FingerprintOf(), system->FingerprintOf());
+}
+
+// The kept settings' fingerprint tells the app's fonts by their files' identity, not by reading
+// them: a font file in a bundle folder that is changed (its bytes, or only its time) still makes
+// the next start survey the settings again, and an unchanged one does not.
+TEST(FontConfigurationStart, AChangedFontFileIsSurveyedAgain) {
+  QTemporaryDir dir;
+  const QString bundle = dir.filePath(QStringLiteral("bundle"));
+  for (const char* f :
+       {"fonts/Lato-Regular.ttf", "fonts/Lato-Semibold.ttf", "images/lighthouse.svg"}) {
+    QDir().mkpath(QFileInfo(bundle + "/" + f).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLHARBOR_ASSETS "/") + f, bundle + "/" + f));
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+  env.insert(QStringLiteral("QUILLHARBOR_BUNDLE"), bundle);
+  const QString kept = testing::KeptFontRendering(dir.filePath(QStringLiteral("cache")));
+  // One whole start (the settings are checked after the first frame); what it kept, and the
+  // file's inode, which a new survey's write replaces.
+  const auto start = [&] {
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUILLHARBOR_PROGRAM), {"--appearance", "light", "--screenshot",
+                                                        dir.filePath(QStringLiteral("page.png"))});
+    EXPECT_TRUE(program.waitForFinished(30000) && program.exitCode() == 0);
+    QFile file(kept);
+    struct stat info {};
+    const bool there =
+        file.open(QIODevice::ReadOnly) && ::stat(QFile::encodeName(kept), &info) == 0;
+    return std::pair(there ? file.readAll() : QByteArray(), there ? info.st_ino : ino_t(0));
+  };
+  const QString font = bundle + QStringLiteral("/fonts/Lato-Regular.ttf");
+  const struct {
+    const char* name;
+    std::function<bool()> change;
+  } changes[] = {
+      // Four bytes of padding after the last table: the same face, other bytes.
+      {"bytes",
+       [&] {
+         QFile file(font);
+         return file.open(QIODevice::Append) && file.write(QByteArray(4, '\0')) == 4;
+       }},
+      {"timeOnly",
+       [&] {
+         QFile file(font);
+         return file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime);
+       }},
+  };
+  auto before = start();
+  ASSERT_FALSE(before.first.isEmpty());
+  for (const auto& c : changes) {
+    const auto unchanged = start();
+    EXPECT_EQ(unchanged, before) << c.name << ": surveyed again with nothing changed";
+    ASSERT_TRUE(c.change()) << c.name;
+    const auto after = start();
+    ASSERT_TRUE(ReadKeptFontRendering(after.first).has_value()) << c.name;
+    EXPECT_NE(ReadKeptFontRendering(after.first)->FingerprintOf(),
+              ReadKeptFontRendering(before.first)->FingerprintOf())
+        << c.name << ": not surveyed again";
+    before = after;
+  }
 }
 
 }  // namespace

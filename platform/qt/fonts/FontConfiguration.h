@@ -38,9 +38,10 @@ class FontConfigurationStart {
 
   // Before the first font is used.
   void Begin();
-  // A digest of the application fonts' files, once they are registered: settings kept for
-  // other faces (a new version's fonts) are surveyed again.
-  void SetAppFaces(QByteArray digest) { appFaces_ = std::move(digest); }
+  // The application fonts' fingerprint (FontRegistry::Fingerprint), once they are registered:
+  // settings kept for other faces (a new version's fonts, a changed font file) are surveyed
+  // again.
+  void SetAppFaces(QByteArray fingerprint) { appFaces_ = std::move(fingerprint); }
   // Whether the first frame is drawn with the app's fonts only.
   bool AppFontsFirst() const { return appFontsFirst_; }
   // Loads the system's configuration if Begin did not (the app's fonts must then be

@@ -1,6 +1,5 @@
 #include "platform/qt/fonts/FontRegistry.h"
 
-#include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cmath>
@@ -48,13 +47,12 @@ bool IsFontFile(const QByteArray& bytes) {
 void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundle) {
   registered_ = fonts;
   registeredFrom_ = bundle;
-  QCryptographicHash digest(QCryptographicHash::Sha256);
+  fingerprint_.clear();
   for (const auto& font : fonts.Fonts()) {
     const QString file = QString::fromStdString(font.file);
-    const QByteArray bytes = bundle.Read(QStringLiteral("fonts"), file);
-    digest.addData(QByteArray::number(bytes.size()) + ' ' + QByteArray::fromStdString(font.alias) +
-                   '\n');
-    digest.addData(bytes);
+    QByteArray identity;
+    const QByteArray bytes = bundle.Read(QStringLiteral("fonts"), file, &identity);
+    fingerprint_ += QByteArray::fromStdString(font.alias) + '\t' + identity + '\n';
     const int id = QFontDatabase::addApplicationFontFromData(bytes);
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
@@ -72,7 +70,6 @@ void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundl
     faces_.insert(QString::fromStdString(font.alias), Face{families.first(), WeightClass(bytes)});
     if (first_.empty()) first_ = font.alias;
   }
-  digest_ = digest.result().toHex();
 }
 
 QFont FontRegistry::Font(const std::string& alias, double pixelSize) const {

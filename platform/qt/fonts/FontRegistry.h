@@ -24,8 +24,9 @@ class FontRegistry {
   QFont Font(const std::string& alias, double pixelSize) const;
   // The first registered font, for text the theme does not dress (window chrome).
   QFont DefaultFont(double pixelSize) const { return Font(first_, pixelSize); }
-  // A digest of the registered fonts' files: what they draw changes only when it does.
-  const QByteArray& Digest() const { return digest_; }
+  // What the registered fonts are, without reading them again: each alias with its file's
+  // fingerprint (Bundle::Read). What they draw changes only when it does.
+  const QByteArray& Fingerprint() const { return fingerprint_; }
 
  private:
   struct Face {
@@ -34,7 +35,7 @@ class FontRegistry {
   };
   QHash<QString, Face> faces_;
   std::string first_;
-  QByteArray digest_;
+  QByteArray fingerprint_;
   ui::FontCollection registered_;
   Bundle registeredFrom_ = Bundle::Embedded();
 };

@@ -9,8 +9,8 @@
 namespace qh::host {
 
 // The settings `config` gives each of its application fonts (some 16 ms on a Debian desktop:
-// a substitution and a preparation per face and size), with its fingerprint. `appFaces`: a
-// digest of the application fonts' files.
+// a substitution and a preparation per face and size), with its fingerprint. `appFaces`: the
+// application fonts' fingerprint (FontRegistry::Fingerprint).
 FontRendering SurveyFontRendering(FcConfig* config, const QByteArray& appFaces = {});
 
 // What the settings depend on, short of parsing the configuration: on the system's side

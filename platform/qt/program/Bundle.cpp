@@ -1,9 +1,12 @@
 #include "platform/qt/program/Bundle.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QResource>
 
 #include "framework/core/Errors.h"
+#include "platform/qt/program/BundleDigests.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/Quoted.h"
 
@@ -14,7 +17,28 @@ Bundle Bundle::FromEnvironment() {
   return dir.isEmpty() ? Embedded() : Directory(dir.toStdString());
 }
 
-QByteArray Bundle::Read(const QString& folder, const QString& name) const {
+namespace {
+
+QByteArray EmbeddedDigest(const QString& folder, const QString& name) {
+  const QByteArray file = (folder + QLatin1Char('/') + name).toUtf8();
+  for (const BundleDigest& digest : EmbeddedBundleDigests()) {
+    if (file == digest.file) return QByteArray("sha256 ") + digest.sha256;
+  }
+  // A file embedded without a digest: told apart by its name only, and so by the program's
+  // version, which every fingerprint holds.
+  return "embedded " + file;
+}
+
+QByteArray FileIdentity(const struct stat& info) {
+  return "file " + QByteArray::number(quint64(info.st_dev)) + ' ' +
+         QByteArray::number(quint64(info.st_ino)) + ' ' + QByteArray::number(qint64(info.st_size)) +
+         ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+         QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+}  // namespace
+
+QByteArray Bundle::Read(const QString& folder, const QString& name, QByteArray* fingerprint) const {
   // Names come from the application's own declarations; still, nothing may leave the bundle.
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
       name.startsWith(QLatin1Char('.'))) {
@@ -30,11 +54,14 @@ QByteArray Bundle::Read(const QString& folder, const QString& name) const {
     }
     // Stored uncompressed, the bytes are those inside the executable itself: no copy.
     bytes = resource.uncompressedData();
+    if (fingerprint != nullptr) *fingerprint = EmbeddedDigest(folder, name);
   } else {
     const std::string path =
         directory_ + "/" + folder.toStdString() + "/" + QFile::encodeName(name).toStdString();
     try {
-      bytes = ReadRegularFile(path, what);
+      struct stat info {};
+      bytes = ReadRegularFile(path, what, kMaxReadBytes, &info);
+      if (fingerprint != nullptr) *fingerprint = FileIdentity(info);
     } catch (const std::runtime_error& e) {
       throw ui::ResourceError(e.what());
     }

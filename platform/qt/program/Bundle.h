@@ -19,7 +19,12 @@ class Bundle {
 
   // The bytes of `folder/name`; throws ui::ResourceError with one line when the file is
   // missing, empty, not a regular file or too large.
-  QByteArray Read(const QString& folder, const QString& name) const;
+  // `fingerprint`, where given, receives what tells these bytes from others without reading
+  // them again: their digest taken when the program was built, for the embedded bundle; the
+  // file's device, inode, size and modification time, for a folder (as fontconfig's caches
+  // tell a font file).
+  QByteArray Read(const QString& folder, const QString& name,
+                  QByteArray* fingerprint = nullptr) const;
   bool IsEmbedded() const { return directory_.empty(); }
 
  private:

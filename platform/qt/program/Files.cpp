@@ -49,9 +49,10 @@ std::string SizeText(std::int64_t bytes) {
 }
 
 // The bytes of the regular file open as `fd`, at most `limit`; `path` names it in errors.
-QByteArray ReadOpened(int fd, const std::string& path, const std::string& what,
-                      std::int64_t limit) {
-  struct stat info {};
+QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, std::int64_t limit,
+                      struct stat* opened = nullptr) {
+  struct stat own {};
+  struct stat& info = opened != nullptr ? *opened : own;
   if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
   if (!S_ISREG(info.st_mode)) {
     throw std::runtime_error(what + " " + Quoted(path) + " is not a regular file");
@@ -84,11 +85,12 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what,
 
 }  // namespace
 
-QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit) {
+QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit,
+                           struct stat* opened) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer, however long that takes.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
-  return ReadOpened(file.Get(), path, what, limit);
+  return ReadOpened(file.Get(), path, what, limit, opened);
 }
 
 QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::string& path,

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 // Reading and writing files of the outside world, by their names as raw bytes (the locale's
 // file-name encoding is the bytes themselves). Nothing here blocks on a FIFO or a device, reads
 // without limit, or leaves a half-written file behind.
@@ -15,8 +17,9 @@ inline constexpr std::int64_t kMaxReadBytes = 16 * 1024 * 1024;
 // The bytes of the regular file at `path`. Throws std::runtime_error with one line naming
 // `what` when the file is missing, is not a regular file (a FIFO, a device, a directory) or is
 // larger than `limit`, also when it grows past `limit` while it is read.
+// `opened`, where given, receives the status of the very file read.
 QByteArray ReadRegularFile(const std::string& path, const std::string& what,
-                           std::int64_t limit = kMaxReadBytes);
+                           std::int64_t limit = kMaxReadBytes, struct stat* opened = nullptr);
 
 // The same for `name` in the folder open as `folder`, never through a link (a link there is
 // refused); `path` names it in errors.

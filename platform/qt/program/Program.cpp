@@ -286,6 +286,7 @@ int RunProgram(int argc, char** argv) {
     settings.options = parsed.options;
     settings.bundle = Bundle::FromEnvironment();
     settings.fontStart = fontStart;
+    settings.cache = cache;
     QtPlatform platform(std::move(settings));
     const int status = AppEntry::Main(args);
     return status != 0 ? status : platform.ExitStatus();

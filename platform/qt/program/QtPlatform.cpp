@@ -162,12 +162,13 @@ int QtPlatform::Run(std::span<const std::string>, const char*,
 void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts) {
   window.GetApplication().SetAppearance(InitialAppearance());
   fonts_.Register(fonts, settings_.bundle);
-  if (settings_.fontStart) settings_.fontStart->SetAppFaces(fonts_.Digest());
+  if (settings_.fontStart) settings_.fontStart->SetAppFaces(fonts_.Fingerprint());
   // The app's own font is the default too, so that no other font is loaded (and no system
   // font looked up) for the widgets the theme does not dress.
   QApplication::setFont(fonts_.DefaultFont(kDefaultPixelSize));
   host_ = std::make_unique<ViewHost>(settings_.bundle, fonts_,
                                      [this](const std::exception& e) { Fail(e); });
+  host_->KeepPicturesIn(settings_.cache);
   QWidget* top = host_->CreateView(*window.RootPage(), nullptr);
   topWindow_ = top;
   // The window is the size asked for, whatever its content would like: the page scrolls.

@@ -23,7 +23,9 @@ class QtPlatform final : public ui::Platform {
   struct Settings {
     Options options;
     Bundle bundle = Bundle::Embedded();
-    // Where rendered pictures are kept between runs; none by default.
+    // Where what a start can skip the next time is kept (the pictures' first renderings);
+    // none by default.
+    std::shared_ptr<const CacheFolder> cache;
     // How fontconfig was started, to be completed after the first frame; none by default
     // (fontconfig starts by itself).
     std::shared_ptr<FontConfigurationStart> fontStart;

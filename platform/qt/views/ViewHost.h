@@ -2,10 +2,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "framework/hosting/HostTree.h"
 #include "platform/qt/fonts/FontRegistry.h"
 #include "platform/qt/program/Bundle.h"
+#include "platform/qt/program/CacheFolder.h"
 #include "platform/qt/views/ViewHandler.h"
 
 namespace qh::host {
@@ -23,6 +25,9 @@ class ViewHost final : public ui::HostTree<QPointer<QWidget>, ViewHandler> {
 
   const Bundle& GetBundle() const { return bundle_; }
   const FontRegistry& Fonts() const { return fonts_; }
+  // Where pictures' first renderings are kept between runs (KeptPicture); none by default.
+  void KeepPicturesIn(std::shared_ptr<const CacheFolder> folder) { pictures_ = std::move(folder); }
+  const std::shared_ptr<const CacheFolder>& PictureFolder() const { return pictures_; }
 
  protected:
   QPointer<QWidget> Make(const ViewHandler& handler, ui::Element& element,
@@ -32,6 +37,7 @@ class ViewHost final : public ui::HostTree<QPointer<QWidget>, ViewHandler> {
  private:
   const Bundle& bundle_;
   const FontRegistry& fonts_;
+  std::shared_ptr<const CacheFolder> pictures_;
 };
 
 // The widgets of a column never overlap, so Qt's search, at every repaint, for opaque siblings

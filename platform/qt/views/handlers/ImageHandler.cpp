@@ -2,11 +2,14 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "framework/core/Errors.h"
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
 #include "framework/hosting/HostedTypes.h"
+#include "platform/qt/pictures/KeptPicture.h"
 #include "platform/qt/pictures/PictureRaster.h"
 #include "platform/qt/views/Accessibility.h"
 #include "platform/qt/views/Conversions.h"
@@ -22,20 +25,28 @@ class PictureWidget final : public QWidget {
  public:
   explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
 
-  // Throws ui::ResourceError when the file is missing or not a picture.
-  void Load(const Bundle& bundle, const std::string& file) {
+  // Throws ui::ResourceError when the file is missing or not a picture. With a folder to keep
+  // pictures in, a picture whose first rendering is kept there is not parsed until it is drawn
+  // otherwise than kept (it was a picture when it was kept: the same fingerprint).
+  void Load(const Bundle& bundle, const std::string& file,
+            std::shared_ptr<const CacheFolder> folder) {
     if (file == file_) return;
-    const QByteArray bytes = bundle.Read(QStringLiteral("images"), QString::fromStdString(file));
-    auto svg = std::make_unique<QSvgRenderer>(bytes);
-    QImage raster;
-    if (!svg->isValid()) {
-      svg.reset();
-      if (!raster.loadFromData(bytes)) {
-        throw ui::ResourceError("the bundle's image file '" + file + "' is not a picture");
-      }
+    const QString name = QString::fromStdString(file);
+    QByteArray identity;
+    QByteArray bytes = bundle.Read(QStringLiteral("images"), name, &identity);
+    std::optional<KeptPicture> kept;
+    if (folder) kept = KeptPicture::Read(*folder, name, identity);
+    if (!kept) Parse(bytes, file);
+    // Only after the parse, which may throw: the widget shows its last picture or this one.
+    kept_ = std::move(kept);
+    unparsed_ = kept_ ? std::move(bytes) : QByteArray();
+    if (kept_) {
+      svg_.reset();
+      raster_ = QImage();
     }
-    svg_ = std::move(svg);
-    raster_ = std::move(raster);
+    folder_ = std::move(folder);
+    identity_ = std::move(identity);
+    keepNext_ = folder_ != nullptr;
     rendered_.Forget();
     file_ = file;
     update();
@@ -44,6 +55,9 @@ class PictureWidget final : public QWidget {
   void Clear() {
     svg_.reset();
     raster_ = QImage();
+    kept_.reset();
+    unparsed_.clear();
+    keepNext_ = false;
     rendered_.Forget();
     file_.clear();
     update();
@@ -52,11 +66,21 @@ class PictureWidget final : public QWidget {
     fit_ = fit;
     update();
   }
-  bool HasPicture() const { return svg_ != nullptr || !raster_.isNull(); }
+  bool HasPicture() const { return svg_ != nullptr || !raster_.isNull() || kept_.has_value(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     if (!HasPicture()) return;
+    if (kept_) {
+      QPainter painter(this);
+      if (PaintAsKept(painter)) return;
+      kept_.reset();  // drawn otherwise from now on
+      try {
+        Parse(std::exchange(unparsed_, QByteArray()), file_);
+      } catch (const ui::ResourceError&) {
+        return;  // not a picture after all: nothing is drawn
+      }
+    }
     const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(raster_.size());
     QRectF target = rect();
     if (fit_ == ui::FitMode::Contain || fit_ == ui::FitMode::Cover) {
@@ -91,10 +115,49 @@ class PictureWidget final : public QWidget {
     const QImage& pixels = rendered_.For(*svg_, *frame, *backdrop);
     if (pixels.isNull()) return false;
     PictureRaster::Draw(painter, *frame, pixels);
+    // Only the first frame's rendering is kept: a scrolled page renders at every step.
+    if (std::exchange(keepNext_, false)) {
+      KeptPicture::WriteLater(
+          folder_, QString::fromStdString(file_), identity_,
+          {KeptPicture::Situation(size(), int(fit_), *frame, *backdrop), frame->target, pixels});
+    }
     return true;
   }
 
+  // Draws the kept rendering where it was drawn from: the same size, fit, ratio, place on the
+  // device and backdrop. False when anything of that differs.
+  bool PaintAsKept(QPainter& painter) {
+    const std::optional<QRgb> backdrop = SolidBackdrop(*this);
+    if (!backdrop) return false;
+    const std::optional<PictureFrame> frame = PictureFrame::Of(painter, kept_->target, rect());
+    if (!frame || frame->DevicePixels().size() != kept_->pixels.size() ||
+        KeptPicture::Situation(size(), int(fit_), *frame, *backdrop) != kept_->situation) {
+      return false;
+    }
+    PictureRaster::Draw(painter, *frame, kept_->pixels);
+    keepNext_ = false;  // kept already
+    return true;
+  }
+
+  void Parse(const QByteArray& bytes, const std::string& file) {
+    auto svg = std::make_unique<QSvgRenderer>(bytes);
+    QImage raster;
+    if (!svg->isValid()) {
+      svg.reset();
+      if (!raster.loadFromData(bytes)) {
+        throw ui::ResourceError("the bundle's image file '" + file + "' is not a picture");
+      }
+    }
+    svg_ = std::move(svg);
+    raster_ = std::move(raster);
+  }
+
   std::string file_;
+  std::optional<KeptPicture> kept_;  // drawn until the picture is drawn otherwise
+  QByteArray unparsed_;              // the file's bytes, while the kept rendering stands for it
+  std::shared_ptr<const CacheFolder> folder_;
+  QByteArray identity_;
+  bool keepNext_ = false;
   std::unique_ptr<QSvgRenderer> svg_;
   QImage raster_;
   PictureRaster rendered_;
@@ -108,7 +171,7 @@ ui::Image& AsImage(ui::Element& element) {
 void MapSource(ui::Element& element, QWidget& widget, ViewHost& host) {
   auto& picture = static_cast<PictureWidget&>(widget);
   if (auto source = AsImage(element).Get(ui::Image::Source)) {
-    picture.Load(host.GetBundle(), source->File());
+    picture.Load(host.GetBundle(), source->File(), host.PictureFolder());
   } else {
     picture.Clear();
   }
