@@ -6,7 +6,11 @@
 //     frame after) and to the largest contentful paint as the browser reports it, medians of
 //     alternating runs A B B A;
 //   - the cost of a tap in the browser (the click handler through the framework to the DOM);
-//   - Lighthouse's scores for both, mobile, with its default throttling.
+//   - the module's start as V8 reports it in a trace, on a first and a repeat visit in one kept
+//     profile: the functions compiled on their first call on the page's thread, and whether
+//     the repeat visit took the module from the browser's code cache;
+//   - Lighthouse's scores for both, mobile, with its default throttling, medians of five;
+//   - the machine's load beside them, since a shared machine's figures move with it.
 //
 //   node bench/web.mjs [RUNS]        after building the web preset (scripts/run --web builds it)
 //
@@ -14,7 +18,7 @@
 // unnoticed; its figures are not asserted.
 import {spawn} from 'node:child_process';
 import {cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {cpus, loadavg, tmpdir} from 'node:os';
 import {dirname, join, relative} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -25,6 +29,7 @@ import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.QH_SITE ?? join(here, '../build/web/site');
 const runs = Number(process.argv[2] ?? 15);
+const loadAtStart = loadavg()[0];
 
 const files = (dir) => readdirSync(dir, {withFileTypes: true}).flatMap((entry) =>
   entry.isDirectory() ? files(join(dir, entry.name)) : [join(dir, entry.name)]);
@@ -165,8 +170,8 @@ const firstVisit = await (async () => {
   return {bytes, requests, unknown};
 })();
 
-// Lighthouse (mobile, its default throttling) on both pages: the median of up to three runs of
-// each, by performance score.
+// Lighthouse (mobile, its default throttling) on both pages: up to five runs of each, in turn,
+// each figure the median of its own.
 async function audit(url) {
   const chrome = await chromeLauncher.launch({
     chromePath: '/usr/bin/chromium',
@@ -195,14 +200,57 @@ async function audit(url) {
   }
 }
 const audits = {app: [], static: []};
-for (let i = 0; i < Math.min(runs, 3); ++i) {
+for (let i = 0; i < Math.min(runs, 5); ++i) {
   for (const which of ['app', 'static']) {
     const result = await audit(origins[which]);
     if (result !== null) audits[which].push(result);
   }
 }
-const medianAudit = (list) => [...list].sort((a, b) => a.performance - b.performance)[
-  Math.floor(list.length / 2)];
+const medianAudit = (list) => Object.fromEntries(Object.keys(list[0]).map((key) =>
+  [key, median(list.map((a) => a[key]))]));
+
+// The module's start as V8 reports it, on a first and then a repeat visit in one profile kept on
+// disk, as a phone keeps it (its HTTP cache, code cache and service worker): how many functions
+// were compiled on their first call (on the page's thread, where the start waits for them), in
+// how long, and whether the browser took the module from its code cache or wrote one.
+async function tracedVisit(context, settle) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', (batch) => events.push(...batch.value));
+  const complete = new Promise((done) => cdp.once('Tracing.tracingComplete', done));
+  await cdp.send('Tracing.start', {transferMode: 'ReportEvents', traceConfig: {
+    includedCategories: ['v8.wasm', 'disabled-by-default-v8.wasm.detailed',
+                         'disabled-by-default-devtools.timeline']}});
+  await page.goto(origins.app);
+  await page.waitForFunction(() => !document.getElementById('app').hasAttribute('aria-busy'));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // Time for the browser to keep what it compiled (V8 offers its code a moment after the last
+  // function it optimised).
+  await page.waitForTimeout(settle);
+  await cdp.send('Tracing.end');
+  await complete;
+  await page.close();
+  const lazy = events.filter((event) => event.name === 'wasm.CompileLazy');
+  return {
+    lazy: lazy.length,
+    lazyMs: lazy.reduce((sum, event) => sum + (event.dur ?? 0), 0) / 1000,
+    cacheHit: events.some((event) => event.name === 'v8.wasm.moduleCacheHit'),
+    cached: events.some((event) => event.name === 'v8.wasm.cachedModule'),
+  };
+}
+const moduleStart = await (async () => {
+  const context = await chromium.launchPersistentContext(join(root, 'profile'), {
+    ...phone, serviceWorkers: 'allow', executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    return {first: await tracedVisit(context, 3000), repeat: await tracedVisit(context, 0)};
+  } finally {
+    await context.close();
+  }
+})();
 
 // A tap: 2,000 clicks in a loop inside the page, per click.
 const context = await browser.newContext(phone);
@@ -250,9 +298,19 @@ for (const which of ['app', 'static']) {
     continue;
   }
   const a = medianAudit(audits[which]);
-  console.log(`Lighthouse, ${which === 'app' ? 'web page  ' : 'static page'} (median of ` +
+  const tbts = audits[which].map((run) => Math.round(run.tbt)).join(', ');
+  console.log(`Lighthouse, ${which === 'app' ? 'web page  ' : 'static page'} (medians of ` +
               `${audits[which].length}): performance ${a.performance}, accessibility ` +
               `${a.accessibility}, best practices ${a.bestPractices}, SEO ${a.seo}; ` +
-              `TBT ${Math.round(a.tbt)} ms, LCP ${Math.round(a.lcp)} ms`);
+              `TBT ${Math.round(a.tbt)} ms (runs: ${tbts}), LCP ${Math.round(a.lcp)} ms`);
 }
+for (const [visit, start] of Object.entries(moduleStart)) {
+  console.log(`the module's start, ${visit} visit (service worker on, one kept profile): ` +
+              `${start.lazy} functions compiled on first call on the page's thread, ` +
+              `${start.lazyMs.toFixed(1)} ms; ` +
+              (start.cacheHit ? 'module taken from the code cache' : 'no code cache used') +
+              (start.cached ? ', code cache written' : ''));
+}
+console.log(`the machine's load (1-minute average) on ${cpus().length} CPUs: ` +
+            `${loadAtStart.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`);
 process.exit(0);  // the servers go with the exit handler

@@ -33,22 +33,31 @@ bool ApplicationDelegate::WillFinishLaunching() {
 
 bool ApplicationDelegate::DidFinishLaunching() {
   frameworkApp_ = CreateApplication();
-  application_ = frameworkApp_->CreateApplication();
-  // The window is the launch's next step, which the platform may give a task of its own. By
-  // then this delegate may have gone, or the application ended.
+  // The application (its resources) and then its window are the launch's next steps, each of
+  // which the platform may give a task of its own. By then this delegate may have gone, or the
+  // application ended.
   auto showWindow = [this, alive = LifetimeToken()] {
     if (alive.expired() || state_ == ApplicationState::Terminated) return;
     window_ = std::make_shared<Window>(application_);
     window_->Activate();
     if (platform_ != nullptr) platform_->ShowWindow(*window_, frameworkApp_->Fonts());
   };
-  if (platform_ != nullptr) {
-    platform_->RunStep(std::move(showWindow));
-  } else {
-    showWindow();
-  }
+  auto createApplication = [this, alive = LifetimeToken(), showWindow = std::move(showWindow)] {
+    if (alive.expired() || state_ == ApplicationState::Terminated) return;
+    application_ = frameworkApp_->CreateApplication();
+    RunStep(showWindow);
+  };
+  RunStep(std::move(createApplication));
   state_ = ApplicationState::Inactive;
   return true;
+}
+
+void ApplicationDelegate::RunStep(std::function<void()> step) {
+  if (platform_ != nullptr) {
+    platform_->RunStep(std::move(step));
+  } else {
+    step();
+  }
 }
 
 void ApplicationDelegate::DidBecomeActive() {

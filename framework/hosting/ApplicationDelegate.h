@@ -73,6 +73,8 @@ class ApplicationDelegate : public Object {
   }
 
  private:
+  // Through the platform, which may give the step a task of its own; at once without one.
+  void RunStep(std::function<void()> step);
   void Notify(LifecycleEvent event) {
     if (observer_) observer_(event);
   }

@@ -43,19 +43,21 @@ TEST(Launch, FromTheEntryPointToARealisedWelcomePageInsideTheShell) {
   EXPECT_TRUE(launched.Page().IsAttached());
 }
 
-// The window is the launch's next step, which a platform may run in a task of its own (the web
-// page does); by then the delegate may have gone or the application ended, and the step must
-// then do nothing (under AddressSanitizer, anything else is a use after free).
-TEST(Launch, TheWindowIsTheLaunchsNextStepAndComesOnlyToALiveApplication) {
+// The application and then its window are the launch's next steps, which a platform may run in
+// tasks of their own (the web page does); by then the delegate may have gone or the application
+// ended, and the steps must then do nothing (under AddressSanitizer, anything else is a use
+// after free).
+TEST(Launch, TheApplicationAndItsWindowAreTheLaunchsNextStepsAndComeOnlyToALiveDelegate) {
   ui::HeadlessPlatform platform;
   platform.HoldSteps();
   auto delegate = std::make_shared<AppDelegate>();
   delegate->SetPlatform(&platform);
   delegate->Launch();
-  EXPECT_NE(delegate->GetApplication(), nullptr);
+  EXPECT_EQ(delegate->GetApplication(), nullptr);
   EXPECT_EQ(delegate->GetWindow(), nullptr);
   EXPECT_EQ(platform.ShownWindow(), nullptr);
   platform.RunHeldSteps();
+  EXPECT_NE(delegate->GetApplication(), nullptr);
   ASSERT_NE(delegate->GetWindow(), nullptr);
   EXPECT_EQ(platform.ShownWindow(), delegate->GetWindow().get());
   EXPECT_NE(delegate->GetWindow()->VisiblePage(), nullptr);
@@ -73,6 +75,7 @@ TEST(Launch, TheWindowIsTheLaunchsNextStepAndComesOnlyToALiveApplication) {
     platform.RunHeldSteps();
     EXPECT_EQ(platform.ShownWindow(), delegate->GetWindow().get()) << destroyed;
     if (other) {
+      EXPECT_EQ(other->GetApplication(), nullptr);
       EXPECT_EQ(other->GetWindow(), nullptr);
     }
   }

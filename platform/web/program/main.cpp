@@ -20,14 +20,18 @@ void SetDark(bool dark) {
   ThePlatform().SetDark(dark);
 }
 
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(quillharbor) {
+// What the page calls, given to it when the program starts rather than by a static constructor:
+// the build runs the static constructors ahead (EVAL_CTORS) up to the first that calls out to
+// the page, so none may.
+void Bind() {
   emscripten::function("qhDispatch", &Dispatch);
   emscripten::function("qhSetDark", &SetDark);
 }
 
+}  // namespace
+
 int main() {
+  Bind();
   ThePlatform();
   return qh::AppEntry::Main({});
 }
