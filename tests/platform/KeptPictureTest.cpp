@@ -10,6 +10,7 @@
 
 #include "platform/qt/pictures/KeptPicture.h"
 #include "tests/platform/KeptFiles.h"
+#include "tests/platform/PageComparison.h"
 
 namespace qh::host {
 namespace {
