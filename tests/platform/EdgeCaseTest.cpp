@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 
 #include "tests/platform/KeptFiles.h"
+#include "tests/platform/SilentPeers.h"
 #include "tests/platform/VirtualDisplay.h"
 
 namespace qh::host {

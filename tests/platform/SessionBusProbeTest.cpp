@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/qt/appearance/SessionBusProbe.h"
-#include "tests/platform/VirtualDisplay.h"
+#include "tests/platform/SilentPeers.h"
 
 namespace qh::host {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/VirtualDisplay.h"
+#include "tests/platform/SilentPeers.h"
 
 extern char** environ;
 
