@@ -18,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <QStandardPaths>
 
@@ -40,12 +41,23 @@ struct Scene {
   QString program = QStringLiteral(QUILLHARBOR_PROGRAM);
   QStringList args;
   QString stdoutFile;  // where standard output goes, when not to the test
-  int silentBus = -1;  // a socket that takes connections and never answers, for the run
+  // Sockets that take connections and never answer, for the run.
+  int silentBus = -1, silentTcp = -1;
+  std::unique_ptr<testing::BusThatOnlyAuthenticates> authenticatingBus;
   ~Scene() {
-    if (silentBus >= 0) ::close(silentBus);
+    for (const int fd : {silentBus, silentTcp}) {
+      if (fd >= 0) ::close(fd);
+    }
   }
 
   QString Path(const QString& name) const { return dir.filePath(name); }
+  // A session bus at "bus" that accepts the authentication and then says nothing; whether it
+  // listens.
+  bool BusThatOnlyAuthenticates() {
+    authenticatingBus = std::make_unique<testing::BusThatOnlyAuthenticates>(
+        QFile::encodeName(Path("bus")).toStdString());
+    return authenticatingBus->Listening();
+  }
 
   // A bundle directory with the real assets, for one of them to be spoilt.
   QString MakeBundle() {
@@ -181,6 +193,12 @@ void FontsFrom(Scene& s, const QString& fontsConf) {
 void Scaled(Scene& s, const char* variable, const char* value) {
   s.env.insert(variable, value);
   s.args = {"--screenshot", s.Path("page.png")};
+}
+
+// A run that follows the desktop's preference over the session bus at `address`.
+void FollowsTheDesktopOver(Scene& s, const QString& address) {
+  s.env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+  s.args = {"--appearance", "system", "--taps", "3", "--screenshot", s.Path("page.png")};
 }
 
 // The page drawn as it always is, whatever was kept.
@@ -349,12 +367,28 @@ const EdgeCase kCases[] = {
        std::filesystem::remove_all(s.dir.path().toStdString() + "/cach\xE9");
      }},
     // The desktop's preference, asked over a session bus that takes the connection and never
-    // answers: the page comes in light all the same
+    // answers (at once, or once it has accepted the authentication), or an address that leads
+    // with such an entry: the page comes in light all the same
     {"SessionBusNeverAnswers",
      [](Scene& s) {
        s.silentBus = testing::SilentServer(QFile::encodeName(s.Path("bus")).toStdString());
-       s.env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + s.Path("bus"));
-       s.args = {"--appearance", "system", "--taps", "3", "--screenshot", s.Path("page.png")};
+       FollowsTheDesktopOver(s, "unix:path=" + s.Path("bus"));
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"SessionBusAuthenticatesAndThenNeverAnswers",
+     [](Scene& s) {
+       ASSERT_TRUE(s.BusThatOnlyAuthenticates());
+       FollowsTheDesktopOver(s, "unix:path=" + s.Path("bus"));
+     },
+     Stop::Never, 0, "", PageIsTheReference},
+    {"SessionBusAddressLeadsWithASilentTcpEntry",
+     [](Scene& s) {
+       int port = 0;
+       s.silentTcp = testing::SilentTcpServer(port);
+       ASSERT_TRUE(s.BusThatOnlyAuthenticates() && s.silentTcp >= 0);
+       FollowsTheDesktopOver(
+           s,
+           QStringLiteral("tcp:host=127.0.0.1,port=%1;unix:path=%2").arg(port).arg(s.Path("bus")));
      },
      Stop::Never, 0, "", PageIsTheReference},
     {"CacheFolderIsAFile",

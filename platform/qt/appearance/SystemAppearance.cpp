@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/appearance/SessionBusProbe.h"
@@ -51,29 +52,43 @@ std::string SessionBusAddress() {
 }
 
 constexpr std::chrono::milliseconds kWait{500};
+const QString kConnection = QStringLiteral("quillharbor-session-bus");
+
+// Off the UI thread: a connection to the first entry of `address` where a bus answered, Hello
+// included, within kWait, made to just that entry (Qt's own connection says Hello again, to a
+// bus that has just answered it). The connection's name; empty without one.
+QString ConnectToAnsweringBus(const std::string& address) {
+  const std::optional<std::string> entry = AnsweringSessionBus(address, kWait);
+  if (!entry) return {};
+  if (QDBusConnection::connectToBus(QString::fromStdString(*entry), kConnection).isConnected()) {
+    return kConnection;
+  }
+  QDBusConnection::disconnectFromBus(kConnection);
+  return {};
+}
 }  // namespace
 
 void SystemAppearance::Follow(Listener listener) {
   listener_ = std::move(listener);
   const std::string address = SessionBusAddress();
   if (address.empty()) return;
-  auto promise = std::make_shared<QPromise<bool>>();
-  auto* watcher = new QFutureWatcher<bool>(this);
+  auto promise = std::make_shared<QPromise<QString>>();
+  auto* watcher = new QFutureWatcher<QString>(this);
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
     watcher->deleteLater();
-    if (watcher->future().resultCount() > 0 && watcher->result()) AskAndWatch();
+    if (watcher->future().resultCount() > 0 && !watcher->result().isEmpty()) {
+      AskAndWatch(QDBusConnection(watcher->result()));
+    }
   });
   watcher->setFuture(promise->future());
   promise->start();
   QThreadPool::globalInstance()->start([promise, address] {
-    promise->addResult(SessionBusAnswers(address, kWait));
+    promise->addResult(ConnectToAnsweringBus(address));
     promise->finish();
   });
 }
 
-void SystemAppearance::AskAndWatch() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
+void SystemAppearance::AskAndWatch(QDBusConnection bus) {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
   call << kGroup << kKey;
@@ -84,6 +99,8 @@ void SystemAppearance::AskAndWatch() {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
     if (listener_) listener_(FromPortalValue(reply.arguments().first()));
   });
+  // QtDBus finds the slot's parameter types by name: QDBusVariant's must be known by then.
+  qRegisterMetaType<QDBusVariant>();
   bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
               SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 }
