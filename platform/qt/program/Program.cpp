@@ -1,11 +1,13 @@
 #include "platform/qt/program/Program.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -32,16 +34,31 @@ namespace {
 int gSignalPipe[2] = {-1, -1};
 timer_t gWatchdog{};
 bool gWatchdogMade = false;
+// Whether the main loop runs, to answer a signal.
+std::atomic<bool> gLoopAnswers{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 // How long the main loop has to answer a signal before the program ends without it.
 constexpr long kGraceNanoseconds = 300'000'000;
 
+sigset_t TerminationSignals() {
+  sigset_t terminating;
+  sigemptyset(&terminating);
+  sigaddset(&terminating, SIGINT);
+  sigaddset(&terminating, SIGTERM);
+  return terminating;
+}
+
 void OnTerminationSignal(int) {
+  // Before the main loop runs there is nothing to save, however long the start takes
+  // (fontconfig surveying many fonts, a display server that never answers): the program ends
+  // here, as it would once the loop answered.
+  if (!gLoopAnswers.load()) ::_exit(0);
   // Only async-signal-safe work here, and errno left as the interrupted code had it.
   const int saved = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(gSignalPipe[1], &byte, 1);
   // The main loop picks the byte up at once, unless something holds it (a standard output
-  // nobody reads, a display server that does not answer): then the watchdog ends the program.
+  // nobody reads, a display server that stopped answering): then the watchdog ends the program.
   if (gWatchdogMade) {
     const itimerspec grace{{0, 0}, {0, kGraceNanoseconds}};
     ::timer_settime(gWatchdog, 0, &grace, nullptr);
@@ -56,30 +73,35 @@ void OnWatchdog(int) {
   ::_exit(1);
 }
 
-// SIGINT and SIGTERM are caught from the program's first moment: a byte to the main loop, and
-// the watchdog armed.
+// SIGINT and SIGTERM are caught: until the main loop runs they end the program, then they are
+// a byte to the loop, with the watchdog armed. Held until here (HoldTerminationSignals), a
+// signal that came meanwhile is answered as the handler is in place; so is one that came while
+// whoever started the program held them.
 void CatchTerminationSignals() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
-  // However many signals come, the handler never waits for room.
-  ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
-  struct sigaction watchdog {};
-  watchdog.sa_handler = OnWatchdog;
-  sigemptyset(&watchdog.sa_mask);
-  sigaction(SIGALRM, &watchdog, nullptr);
-  sigevent expiry{};
-  expiry.sigev_notify = SIGEV_SIGNAL;
-  expiry.sigev_signo = SIGALRM;
-  gWatchdogMade = ::timer_create(CLOCK_MONOTONIC, &expiry, &gWatchdog) == 0;
-  struct sigaction action {};
-  action.sa_handler = OnTerminationSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) == 0) {
+    // However many signals come, the handler never waits for room.
+    ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+    struct sigaction watchdog {};
+    watchdog.sa_handler = OnWatchdog;
+    sigemptyset(&watchdog.sa_mask);
+    sigaction(SIGALRM, &watchdog, nullptr);
+    sigevent expiry{};
+    expiry.sigev_notify = SIGEV_SIGNAL;
+    expiry.sigev_signo = SIGALRM;
+    gWatchdogMade = ::timer_create(CLOCK_MONOTONIC, &expiry, &gWatchdog) == 0;
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+  }
+  const sigset_t terminating = TerminationSignals();
+  ::pthread_sigmask(SIG_UNBLOCK, &terminating, nullptr);
 }
 
 // The main loop answers: the application hears that it terminates, and the watchdog stands
-// down. A signal that came before the loop ran is answered as soon as it runs.
+// down. From the loop's first turn on, a signal waits for it.
 void QuitOnTerminationSignals(QObject* owner) {
   if (gSignalPipe[0] < 0) return;
   auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, owner);
@@ -93,6 +115,7 @@ void QuitOnTerminationSignals(QObject* owner) {
     }
     QCoreApplication::quit();
   });
+  QTimer::singleShot(0, owner, [] { gLoopAnswers.store(true); });
 }
 
 // What Qt says while it starts its platform plugin is held back: if the plugin cannot start
@@ -212,6 +235,11 @@ bool Print(const std::string& text) {
 }
 
 }  // namespace
+
+void HoldTerminationSignals() {
+  const sigset_t terminating = TerminationSignals();
+  ::pthread_sigmask(SIG_BLOCK, &terminating, nullptr);
+}
 
 int RunProgram(int argc, char** argv) {
   GuardStandardDescriptors();  // first: what it opens takes descriptors 0 to 2, if missing
