@@ -195,10 +195,20 @@ void Scaled(Scene& s, const char* variable, const char* value) {
   s.args = {"--screenshot", s.Path("page.png")};
 }
 
+// A run under `variable`=`value`, any bytes, for a screenshot.
+void Environment(Scene& s, const char* variable, const QByteArray& value) {
+  s.env.insert(variable, QString::fromLocal8Bit(value));
+  s.args = {"--screenshot", s.Path("page.png")};
+}
+
 // A run that follows the desktop's preference over the session bus at `address`.
 void FollowsTheDesktopOver(Scene& s, const QString& address) {
   s.env.insert("DBUS_SESSION_BUS_ADDRESS", address);
   s.args = {"--appearance", "system", "--taps", "3", "--screenshot", s.Path("page.png")};
+}
+
+void NoPageIsSaved(const Scene& s) {
+  EXPECT_FALSE(QFile::exists(s.Path("page.png")));
 }
 
 // The page drawn as it always is, whatever was kept.
@@ -458,6 +468,23 @@ const EdgeCase kCases[] = {
        s.env.remove("DISPLAY");
      },
      Stop::Never, 1, "quillharbor: no display to open: DISPLAY is not set .*\n"},
+    // Text from the environment in a message, ours or Qt's: its control characters are
+    // escaped, so that none reaches the terminal as a control sequence
+    {"DisplayNameWithAnEscapeSequence",
+     [](Scene& s) {
+       Environment(s, "DISPLAY", "\x1b[31mRED:99");
+       s.env.insert("QT_QPA_PLATFORM", "xcb");
+     },
+     Stop::Never, 1,
+     "quillharbor: cannot open display '\\\\x1b\\[31mRED:99': no X server answers there .*\n",
+     NoPageIsSaved},
+    {"PlatformNameWithAnEscapeSequence",
+     [](Scene& s) { Environment(s, "QT_QPA_PLATFORM", "\x1b[31mRED"); }, Stop::Never, 1,
+     "quillharbor: cannot start Qt's '\\\\x1b\\[31mRED' platform .*\n", NoPageIsSaved},
+    {"StyleNameWithAnEscapeSequence",
+     [](Scene& s) { Environment(s, "QT_STYLE_OVERRIDE", "\x1b[31mRED"); }, Stop::Never, 0,
+     "QApplication: invalid style override '\\\\x1b\\[31mRED' passed, ignoring it\\.\n"
+     "\tAvailable styles: .*\n"},
     {"OffscreenWithNothingToSave",
      [](Scene& s) {
        s.env.remove("QT_QPA_PLATFORM");

@@ -25,6 +25,7 @@
 #include "platform/qt/program/CacheFolder.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/QtPlatform.h"
+#include "platform/qt/program/Quoted.h"
 #include "platform/qt/program/StandardOutput.h"
 #include "platform/qt/views/ViewHost.h"
 
@@ -121,7 +122,7 @@ void QuitOnTerminationSignals(QObject* owner) {
 // What Qt says while it starts its platform plugin is held back: if the plugin cannot start
 // (no display), the program's own line is the only one; if it can, the lines follow.
 bool gStarting = false;
-QStringList gHeldBack;
+std::vector<std::string> gHeldBack;
 
 // The platform plugin Qt starts, and what it needs to.
 std::string DisplayFailure() {
@@ -133,12 +134,12 @@ std::string DisplayFailure() {
       return "no display to open: DISPLAY is not set (set it, or run without a display, with "
              "QT_QPA_PLATFORM=offscreen)";
     }
-    return "cannot open display '" + display.toStdString() +
-           "': no X server answers there (check DISPLAY, or run without a display, with "
+    return "cannot open display " + Quoted(display.toStdString()) +
+           ": no X server answers there (check DISPLAY, or run without a display, with "
            "QT_QPA_PLATFORM=offscreen)";
   }
-  return "cannot start Qt's '" + name +
-         "' platform (check QT_QPA_PLATFORM and the display, or use "
+  return "cannot start Qt's " + Quoted(name) +
+         " platform (check QT_QPA_PLATFORM and the display, or use "
          "QT_QPA_PLATFORM=offscreen)";
 }
 
@@ -181,12 +182,13 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
       text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
     return;
   }
-  const QString line = qFormatLogMessage(type, context, text);
+  // Qt's words may quote the environment (a style's name, a rounding policy).
+  const std::string line = Escaped(qFormatLogMessage(type, context, text).toStdString());
   if (gStarting) {
-    gHeldBack.append(line);
+    gHeldBack.push_back(line);
     return;
   }
-  std::fprintf(stderr, "%s\n", qPrintable(line));
+  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 // What the environment makes of the window must be drawable: a device pixel ratio that is a
@@ -295,8 +297,8 @@ int RunProgram(int argc, char** argv) {
   gStarting = true;
   QApplication qt(qtArgc, qtArgv);
   gStarting = false;
-  for (const QString& line : std::exchange(gHeldBack, {})) {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+  for (const std::string& line : std::exchange(gHeldBack, {})) {
+    std::fprintf(stderr, "%s\n", line.c_str());
   }
   if (const std::string problem = UndrawableScale(parsed.options); !problem.empty()) {
     std::fprintf(stderr, "quillharbor: %s\n", problem.c_str());
