@@ -450,6 +450,16 @@ const EdgeCase kCases[] = {
      "quillharbor: cannot draw at a device pixel ratio of -1 \\(check QT_SCALE_FACTOR\\)\n"},
     {"ScaleFactorInfinite", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "inf"); }, Stop::Never, 1,
      "quillharbor: cannot draw at a device pixel ratio of inf \\(check QT_SCALE_FACTOR\\)\n"},
+    {"ScaleFactorOfAHundredth", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "0.01"); }, Stop::Never,
+     1,
+     "quillharbor: the window would be 4x9 device pixels at a device pixel ratio of 0.01, less "
+     "than 200 on a side \\(check QT_SCALE_FACTOR, or give a larger --size\\)\n",
+     NoPageIsSaved},
+    {"ScaleFactorOfABillionth", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "1e-9"); }, Stop::Never,
+     1,
+     "quillharbor: the window would be 1x1 device pixels at a device pixel ratio of 1e-09, less "
+     "than 200 on a side \\(check QT_SCALE_FACTOR, or give a larger --size\\)\n",
+     NoPageIsSaved},
     {"FontDpiOfTenThousand", [](Scene& s) { Scaled(s, "QT_FONT_DPI", "10000"); }, Stop::Never, 1,
      "quillharbor: the window would be .* device pixels at a device pixel ratio of .*\n"},
 

@@ -193,8 +193,10 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 // What the environment makes of the window must be drawable: a device pixel ratio that is a
 // number above 0 (QT_SCALE_FACTOR=-1 or inf would leave the program idle for ever), the window
-// within kMaxSide device pixels on a side (QT_SCALE_FACTOR=50 asked for 7 GB and minutes of
-// painting), and text within 16 times its size (QT_FONT_DPI). Empty when it is; else the line.
+// from kMinSide to kMaxSide device pixels on a side, as --size takes it (QT_SCALE_FACTOR=50
+// asked for 7 GB and minutes of painting; at 0.01 the page was a few pixels, where Qt cannot
+// paint some of its parts), and text within 16 times its size (QT_FONT_DPI). Empty when it
+// is; else the line.
 std::string UndrawableScale(const Options& options) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return {};
@@ -204,11 +206,16 @@ std::string UndrawableScale(const Options& options) {
     return "cannot draw at a device pixel ratio of " + number(ratio) + " (check QT_SCALE_FACTOR)";
   }
   const qreal width = options.width * ratio, height = options.height * ratio;
+  const std::string window = "the window would be " + number(std::ceil(width)) + "x" +
+                             number(std::ceil(height)) +
+                             " device pixels at a device pixel ratio of " + number(ratio);
   if (width > kMaxSide || height > kMaxSide) {
-    return "the window would be " + number(std::ceil(width)) + "x" + number(std::ceil(height)) +
-           " device pixels at a device pixel ratio of " + number(ratio) + ", more than " +
-           std::to_string(kMaxSide) +
+    return window + ", more than " + std::to_string(kMaxSide) +
            " on a side (check QT_SCALE_FACTOR and QT_FONT_DPI, or give a smaller --size)";
+  }
+  if (width < kMinSide || height < kMinSide) {
+    return window + ", less than " + std::to_string(kMinSide) +
+           " on a side (check QT_SCALE_FACTOR, or give a larger --size)";
   }
   constexpr qreal kUsualDpi = 96, kMaxTextScale = 16;
   const qreal dpi = screen->logicalDotsPerInch();
