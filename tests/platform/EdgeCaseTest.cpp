@@ -297,6 +297,21 @@ const EdgeCase kCases[] = {
        ReplaceWithEndless(KeptFontRendering(s));
      },
      Stop::Never, 0, "", PageIsTheReference},
+    {"KeptFontRenderingIsAFolder",
+     [](Scene& s) {
+       s.KeepFiles();
+       QFile::remove(KeptFontRendering(s));
+       QDir().mkpath(KeptFontRendering(s) + "/inside");
+       MakeUsersFile(s.Path("mine"));
+       QFile::link(s.Path("mine"), KeptFontRendering(s) + "/inside/link");
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       PageIsTheReference(s);
+       // Replaced by what the run kept; what the folder held is gone, not what it led to.
+       EXPECT_TRUE(QFileInfo(KeptFontRendering(s)).isFile());
+       UsersFileIsUntouched(s.Path("mine"));
+     }},
     {"CacheHomeIsRelative",
      [](Scene& s) {
        s.env.insert("HOME", s.Path("home"));
