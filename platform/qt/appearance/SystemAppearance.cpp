@@ -10,6 +10,7 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -52,38 +53,45 @@ std::string SessionBusAddress() {
 }
 
 constexpr std::chrono::milliseconds kWait{500};
-const QString kConnection = QStringLiteral("quillharbor-session-bus");
 
-// Off the UI thread: a connection to the first entry of `address` where a bus answered, Hello
-// included, within kWait, made to just that entry (Qt's own connection says Hello again, to a
-// bus that has just answered it). The connection's name; empty without one.
-QString ConnectToAnsweringBus(const std::string& address) {
+// Off the UI thread: a connection named `name` to the first entry of `address` where a bus
+// answered, Hello included, within kWait, made to just that entry (Qt's own connection says
+// Hello again, to a bus that has just answered it). Whether there is one.
+bool ConnectToAnsweringBus(const std::string& address, const QString& name) {
   const std::optional<std::string> entry = AnsweringSessionBus(address, kWait);
-  if (!entry) return {};
-  if (QDBusConnection::connectToBus(QString::fromStdString(*entry), kConnection).isConnected()) {
-    return kConnection;
+  if (!entry) return false;
+  if (QDBusConnection::connectToBus(QString::fromStdString(*entry), name).isConnected()) {
+    return true;
   }
-  QDBusConnection::disconnectFromBus(kConnection);
-  return {};
+  QDBusConnection::disconnectFromBus(name);
+  return false;
 }
 }  // namespace
+
+SystemAppearance::~SystemAppearance() {
+  if (!connection_.isEmpty()) QDBusConnection::disconnectFromBus(connection_);
+}
 
 void SystemAppearance::Follow(Listener listener) {
   listener_ = std::move(listener);
   const std::string address = SessionBusAddress();
   if (address.empty()) return;
-  auto promise = std::make_shared<QPromise<QString>>();
-  auto* watcher = new QFutureWatcher<QString>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+  // A connection of its own, whatever other followers there are and whichever bus they found.
+  static std::atomic<int> followers{0};
+  const QString name = QStringLiteral("quillharbor-session-bus-%1").arg(++followers);
+  auto promise = std::make_shared<QPromise<bool>>();
+  auto* watcher = new QFutureWatcher<bool>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name] {
     watcher->deleteLater();
-    if (watcher->future().resultCount() > 0 && !watcher->result().isEmpty()) {
-      AskAndWatch(QDBusConnection(watcher->result()));
+    if (watcher->future().resultCount() > 0 && watcher->result()) {
+      connection_ = name;
+      AskAndWatch(QDBusConnection(name));
     }
   });
   watcher->setFuture(promise->future());
   promise->start();
-  QThreadPool::globalInstance()->start([promise, address] {
-    promise->addResult(ConnectToAnsweringBus(address));
+  QThreadPool::globalInstance()->start([promise, address, name] {
+    promise->addResult(ConnectToAnsweringBus(address, name));
     promise->finish();
   });
 }

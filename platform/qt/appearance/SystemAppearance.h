@@ -21,6 +21,7 @@ class SystemAppearance final : public QObject {
   using Listener = std::function<void(ui::Appearance)>;
 
   explicit SystemAppearance(QObject* parent = nullptr) : QObject(parent) {}
+  ~SystemAppearance() override;
 
   // Asks the portal for the preference, and follows its changes: `listener` hears the answer,
   // if one comes (within half a second), and every change after it. Nothing here waits on the
@@ -39,6 +40,7 @@ class SystemAppearance final : public QObject {
   void AskAndWatch(QDBusConnection bus);
 
   Listener listener_;
+  QString connection_;  // the session bus connection asked, once there is one
 };
 
 }  // namespace qh::host
