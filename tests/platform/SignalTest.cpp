@@ -58,7 +58,12 @@ struct Spawned {
 
   Spawned(std::vector<std::string> args, std::vector<std::string> variables, bool holdTerm) {
     int outPipe[2], errPipe[2];
-    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return;
+    if (::pipe2(outPipe, O_CLOEXEC) != 0) return;
+    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
+      ::close(outPipe[0]);
+      ::close(outPipe[1]);
+      return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
@@ -158,7 +163,7 @@ struct EarlySignal {
 const EarlySignal kEarlySignals[] = {
     // An X server that takes the connection and never answers holds Qt's start.
     {"WhileQtWaitsForTheDisplay",
-     [](QTemporaryDir&, std::unique_ptr<Spawned>& program, int& peer) {
+     [](QTemporaryDir& dir, std::unique_ptr<Spawned>& program, int& peer) {
        std::string display;
        for (int number = 150; number < 200 && peer < 0; ++number) {
          const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -169,7 +174,9 @@ const EarlySignal kEarlySignals[] = {
        if (peer < 0) return false;
        program = std::make_unique<Spawned>(
            std::vector<std::string>{"--appearance", "light"},
-           std::vector<std::string>{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}, false);
+           std::vector<std::string>{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display,
+                                    "XDG_CACHE_HOME=" + dir.filePath("cache").toStdString()},
+           false);
        const bool connected = testing::ClientConnects(peer, 20000);
        QFile::remove(QStringLiteral("/tmp/.X11-unix/X") + QString::fromStdString(display).mid(1));
        return connected;
