@@ -1,4 +1,4 @@
-// DBUS_SESSION_BUS_ADDRESS: whatever it says, the socket address taken from it fits its
+// DBUS_SESSION_BUS_ADDRESS: whatever it says, each socket address taken from it fits its
 // structure, and names a path or an abstract name of what was written.
 #include <sys/un.h>
 
@@ -10,11 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string address(reinterpret_cast<const char*>(data), size);
-  const auto socket = qh::host::FirstUnixSocket(address);
-  if (!socket) return 0;
-  if (socket->address.sun_family != AF_UNIX || socket->length > sizeof(sockaddr_un) ||
-      socket->length <= offsetof(sockaddr_un, sun_path)) {
-    __builtin_trap();
+  for (const qh::host::SessionBusSocket& socket : qh::host::SessionBusSockets(address)) {
+    if (socket.address.sun_family != AF_UNIX || socket.length > sizeof(sockaddr_un) ||
+        socket.length <= offsetof(sockaddr_un, sun_path) || socket.entry.rfind("unix:", 0) != 0) {
+      __builtin_trap();
+    }
   }
   return 0;
 }

@@ -18,12 +18,14 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <QStandardPaths>
 
 #include "platform/qt/fonts/KeptFontRendering.h"
 #include "tests/platform/KeptFiles.h"
 #include "tests/platform/PageComparison.h"
+#include "tests/platform/SilentPeers.h"
 #include "tests/platform/VirtualDisplay.h"
 
 namespace qh::host {
@@ -41,12 +43,23 @@ struct Scene {
   QString program = QStringLiteral(QUILLHARBOR_PROGRAM);
   QStringList args;
   QString stdoutFile;  // where standard output goes, when not to the test
-  int silentBus = -1;  // a socket that takes connections and never answers, for the run
+  // Sockets that take connections and never answer, for the run.
+  int silentBus = -1, silentTcp = -1;
+  std::unique_ptr<testing::BusThatOnlyAuthenticates> authenticatingBus;
   ~Scene() {
-    if (silentBus >= 0) ::close(silentBus);
+    for (const int fd : {silentBus, silentTcp}) {
+      if (fd >= 0) ::close(fd);
+    }
   }
 
   QString Path(const QString& name) const { return dir.filePath(name); }
+  // A session bus at "bus" that accepts the authentication and then says nothing; whether it
+  // listens.
+  bool BusThatOnlyAuthenticates() {
+    authenticatingBus = std::make_unique<testing::BusThatOnlyAuthenticates>(
+        QFile::encodeName(Path("bus")).toStdString());
+    return authenticatingBus->Listening();
+  }
 
   // A bundle directory with the real assets, for one of them to be spoilt.
   QString MakeBundle() {
@@ -221,6 +234,22 @@ void PageIsLight(const Scene& s) {
   }
 }
 
+// A run under `variable`=`value`, any bytes, for a screenshot.
+void Environment(Scene& s, const char* variable, const QByteArray& value) {
+  s.env.insert(variable, QString::fromLocal8Bit(value));
+  s.args = {"--screenshot", s.Path("page.png")};
+}
+
+// A run that follows the desktop's preference over the session bus at `address`.
+void FollowsTheDesktopOver(Scene& s, const QString& address) {
+  s.env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+  s.args = {"--appearance", "system", "--taps", "3", "--screenshot", s.Path("page.png")};
+}
+
+void NoPageIsSaved(const Scene& s) {
+  EXPECT_FALSE(QFile::exists(s.Path("page.png")));
+}
+
 const EdgeCase kCases[] = {
     // Bundle files from outside
     {"BundleFileIsAFifo",
@@ -302,6 +331,21 @@ const EdgeCase kCases[] = {
        ReplaceWithEndless(KeptFontRendering(s));
      },
      Stop::Never, 0, "", FontSettingsAreMended},
+    {"KeptFontRenderingIsAFolder",
+     [](Scene& s) {
+       s.KeepFiles();
+       QFile::remove(KeptFontRendering(s));
+       QDir().mkpath(KeptFontRendering(s) + "/inside");
+       MakeUsersFile(s.Path("mine"));
+       QFile::link(s.Path("mine"), KeptFontRendering(s) + "/inside/link");
+     },
+     Stop::Never, 0, "",
+     [](const Scene& s) {
+       FontSettingsAreMended(s);
+       // Replaced by what the run kept; what the folder held is gone, not what it led to.
+       EXPECT_TRUE(QFileInfo(KeptFontRendering(s)).isFile());
+       UsersFileIsUntouched(s.Path("mine"));
+     }},
     {"CacheHomeIsRelative",
      [](Scene& s) {
        s.env.insert("HOME", s.Path("home"));
@@ -381,12 +425,28 @@ const EdgeCase kCases[] = {
        std::filesystem::remove_all(s.dir.path().toStdString() + "/cach\xE9");
      }},
     // The desktop's preference, asked over a session bus that takes the connection and never
-    // answers: the page comes in light all the same
+    // answers (at once, or once it has accepted the authentication), or an address that leads
+    // with such an entry: the page comes in light all the same
     {"SessionBusNeverAnswers",
      [](Scene& s) {
        s.silentBus = testing::SilentServer(QFile::encodeName(s.Path("bus")).toStdString());
-       s.env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + s.Path("bus"));
-       s.args = {"--appearance", "system", "--taps", "3", "--screenshot", s.Path("page.png")};
+       FollowsTheDesktopOver(s, "unix:path=" + s.Path("bus"));
+     },
+     Stop::Never, 0, "", PageIsLight},
+    {"SessionBusAuthenticatesAndThenNeverAnswers",
+     [](Scene& s) {
+       ASSERT_TRUE(s.BusThatOnlyAuthenticates());
+       FollowsTheDesktopOver(s, "unix:path=" + s.Path("bus"));
+     },
+     Stop::Never, 0, "", PageIsLight},
+    {"SessionBusAddressLeadsWithASilentTcpEntry",
+     [](Scene& s) {
+       int port = 0;
+       s.silentTcp = testing::SilentTcpServer(port);
+       ASSERT_TRUE(s.BusThatOnlyAuthenticates() && s.silentTcp >= 0);
+       FollowsTheDesktopOver(
+           s,
+           QStringLiteral("tcp:host=127.0.0.1,port=%1;unix:path=%2").arg(port).arg(s.Path("bus")));
      },
      Stop::Never, 0, "", PageIsLight},
     {"CacheFolderIsAFile",
@@ -438,6 +498,16 @@ const EdgeCase kCases[] = {
      "quillharbor: cannot draw at a device pixel ratio of -1 \\(check QT_SCALE_FACTOR\\)\n"},
     {"ScaleFactorInfinite", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "inf"); }, Stop::Never, 1,
      "quillharbor: cannot draw at a device pixel ratio of inf \\(check QT_SCALE_FACTOR\\)\n"},
+    {"ScaleFactorOfAHundredth", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "0.01"); }, Stop::Never,
+     1,
+     "quillharbor: the window would be 4x9 device pixels at a device pixel ratio of 0.01, less "
+     "than 200 on a side \\(check QT_SCALE_FACTOR, or give a larger --size\\)\n",
+     NoPageIsSaved},
+    {"ScaleFactorOfABillionth", [](Scene& s) { Scaled(s, "QT_SCALE_FACTOR", "1e-9"); }, Stop::Never,
+     1,
+     "quillharbor: the window would be 1x1 device pixels at a device pixel ratio of 1e-09, less "
+     "than 200 on a side \\(check QT_SCALE_FACTOR, or give a larger --size\\)\n",
+     NoPageIsSaved},
     {"FontDpiOfTenThousand", [](Scene& s) { Scaled(s, "QT_FONT_DPI", "10000"); }, Stop::Never, 1,
      "quillharbor: the window would be .* device pixels at a device pixel ratio of .*\n"},
 
@@ -456,6 +526,23 @@ const EdgeCase kCases[] = {
        s.env.remove("DISPLAY");
      },
      Stop::Never, 1, "quillharbor: no display to open: DISPLAY is not set .*\n"},
+    // Text from the environment in a message, ours or Qt's: its control characters are
+    // escaped, so that none reaches the terminal as a control sequence
+    {"DisplayNameWithAnEscapeSequence",
+     [](Scene& s) {
+       Environment(s, "DISPLAY", "\x1b[31mRED:99");
+       s.env.insert("QT_QPA_PLATFORM", "xcb");
+     },
+     Stop::Never, 1,
+     "quillharbor: cannot open display '\\\\x1b\\[31mRED:99': no X server answers there .*\n",
+     NoPageIsSaved},
+    {"PlatformNameWithAnEscapeSequence",
+     [](Scene& s) { Environment(s, "QT_QPA_PLATFORM", "\x1b[31mRED"); }, Stop::Never, 1,
+     "quillharbor: cannot start Qt's '\\\\x1b\\[31mRED' platform .*\n", NoPageIsSaved},
+    {"StyleNameWithAnEscapeSequence",
+     [](Scene& s) { Environment(s, "QT_STYLE_OVERRIDE", "\x1b[31mRED"); }, Stop::Never, 0,
+     "QApplication: invalid style override '\\\\x1b\\[31mRED' passed, ignoring it\\.\n"
+     "\tAvailable styles: .*\n"},
     {"OffscreenWithNothingToSave",
      [](Scene& s) {
        s.env.remove("QT_QPA_PLATFORM");

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -14,21 +10,6 @@
 #include <string>
 
 namespace qh::host::testing {
-
-// A Unix socket at `path` (raw bytes) that takes connections (the kernel's backlog) and never
-// says a word: a server that hangs its clients. -1 when it cannot be made there.
-inline int SilentServer(const std::string& path) {
-  const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  if (server < 0 || ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(server, 8) != 0) {
-    if (server >= 0) ::close(server);
-    return -1;
-  }
-  return server;
-}
 
 // A private X server (Xvfb) for the length of a test, on a display number nobody uses.
 class VirtualDisplay {

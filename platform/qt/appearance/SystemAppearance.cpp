@@ -10,8 +10,10 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/appearance/SessionBusProbe.h"
@@ -51,29 +53,50 @@ std::string SessionBusAddress() {
 }
 
 constexpr std::chrono::milliseconds kWait{500};
+
+// Off the UI thread: a connection named `name` to the first entry of `address` where a bus
+// answered, Hello included, within kWait, made to just that entry (Qt's own connection says
+// Hello again, to a bus that has just answered it). Whether there is one.
+bool ConnectToAnsweringBus(const std::string& address, const QString& name) {
+  const std::optional<std::string> entry = AnsweringSessionBus(address, kWait);
+  if (!entry) return false;
+  if (QDBusConnection::connectToBus(QString::fromStdString(*entry), name).isConnected()) {
+    return true;
+  }
+  QDBusConnection::disconnectFromBus(name);
+  return false;
+}
 }  // namespace
+
+SystemAppearance::~SystemAppearance() {
+  if (!connection_.isEmpty()) QDBusConnection::disconnectFromBus(connection_);
+}
 
 void SystemAppearance::Follow(Listener listener) {
   listener_ = std::move(listener);
   const std::string address = SessionBusAddress();
   if (address.empty()) return;
+  // A connection of its own, whatever other followers there are and whichever bus they found.
+  static std::atomic<int> followers{0};
+  const QString name = QStringLiteral("quillharbor-session-bus-%1").arg(++followers);
   auto promise = std::make_shared<QPromise<bool>>();
   auto* watcher = new QFutureWatcher<bool>(this);
-  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name] {
     watcher->deleteLater();
-    if (watcher->future().resultCount() > 0 && watcher->result()) AskAndWatch();
+    if (watcher->future().resultCount() > 0 && watcher->result()) {
+      connection_ = name;
+      AskAndWatch(QDBusConnection(name));
+    }
   });
   watcher->setFuture(promise->future());
   promise->start();
-  QThreadPool::globalInstance()->start([promise, address] {
-    promise->addResult(SessionBusAnswers(address, kWait));
+  QThreadPool::globalInstance()->start([promise, address, name] {
+    promise->addResult(ConnectToAnsweringBus(address, name));
     promise->finish();
   });
 }
 
-void SystemAppearance::AskAndWatch() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
+void SystemAppearance::AskAndWatch(QDBusConnection bus) {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
   call << kGroup << kKey;
@@ -84,6 +107,8 @@ void SystemAppearance::AskAndWatch() {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
     if (listener_) listener_(FromPortalValue(reply.arguments().first()));
   });
+  // QtDBus finds the slot's parameter types by name: QDBusVariant's must be known by then.
+  qRegisterMetaType<QDBusVariant>();
   bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
               SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
 }

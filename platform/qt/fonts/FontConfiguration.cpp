@@ -104,8 +104,8 @@ bool FontConfigurationStart::Keep() {
     return false;
   }
   // A start that drew with kept settings checks them whatever happens; any other surveys
-  // only what it can keep: in a folder it can write in, with no folder in the file's place.
-  const bool keepable = folder_->CanWrite(name_);
+  // only what it can keep, in a folder it can write in.
+  const bool keepable = folder_->CanWrite();
   if (!appFontsFirst_ && !keepable) return false;
   const FontRendering now = SurveyFontRendering(config, appFaces_);
   if (now.IsEmpty()) return false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/core/Errors.h"
+#include "platform/qt/program/Quoted.h"
 
 namespace qh::host {
 namespace {
@@ -60,8 +61,8 @@ void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundl
       // Some platforms take no application fonts at all (Qt's 'minimal'): a good font is not
       // to blame there.
       if (IsFontFile(bytes)) {
-        throw ui::ResourceError("Qt's '" + QGuiApplication::platformName().toStdString() +
-                                "' platform cannot load application fonts (use another "
+        throw ui::ResourceError("Qt's " + Quoted(QGuiApplication::platformName().toStdString()) +
+                                " platform cannot load application fonts (use another "
                                 "QT_QPA_PLATFORM, such as offscreen)");
       }
       throw ui::ResourceError("the bundle's font file '" + font.file + "' is not a usable font");

@@ -49,6 +49,22 @@ void EachEntry(int folder, Visit visit) {
   ::closedir(entries);
 }
 
+// Removes the folder `name` in `parent` with what it holds, `depth` levels below it at most,
+// never through a link: a link in it is removed, not what it leads to.
+void RemoveFolder(int parent, const char* name, int depth) {
+  const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return;
+  EachEntry(folder, [&](const char* entry, const struct stat& info) {
+    if (!S_ISDIR(info.st_mode)) {
+      ::unlinkat(folder, entry, 0);
+    } else if (depth > 0) {
+      RemoveFolder(folder, entry, depth - 1);
+    }
+  });
+  ::close(folder);
+  ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
 }  // namespace
 
 std::shared_ptr<const CacheFolder> CacheFolder::Open(const std::string& path) {
@@ -76,13 +92,18 @@ QByteArray CacheFolder::Read(const std::string& name, const std::string& what,
 }
 
 void CacheFolder::Write(const std::string& name, const QByteArray& bytes) const {
+  // A file cannot be renamed over a folder: one in its place goes first. Nothing the program
+  // keeps is a folder, so what it holds is no one's.
+  constexpr int kDepth = 8;
+  struct stat info {};
+  if (::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
+    RemoveFolder(fd_, name.c_str(), kDepth);
+  }
   WriteAtomicallyIn(fd_, name, path_ + "/" + name, bytes);
 }
 
-bool CacheFolder::CanWrite(const std::string& name) const {
-  struct stat info {};
-  return ::faccessat(fd_, ".", W_OK, AT_EACCESS) == 0 &&
-         (::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode));
+bool CacheFolder::CanWrite() const {
+  return ::faccessat(fd_, ".", W_OK, AT_EACCESS) == 0;
 }
 
 void CacheFolder::RemoveLeftovers() const {

@@ -26,11 +26,12 @@ class CacheFolder {
   // with one line when it is missing, a link, not a regular file, or larger than `limit`.
   QByteArray Read(const std::string& name, const std::string& what, std::int64_t limit) const;
   // Replaces `name` with `bytes`, whole or not at all (a new file in the folder, flushed, then
-  // renamed over it); a link in its place is replaced, not followed. Throws std::runtime_error
+  // renamed over it); a link in its place is replaced, not followed, and a folder in its place
+  // is removed with what it holds (never what links in it lead to). Throws std::runtime_error
   // with one line on failure.
   void Write(const std::string& name, const QByteArray& bytes) const;
-  // Whether `name` can be written: the folder is writable and `name` is not a folder.
-  bool CanWrite(const std::string& name) const;
+  // Whether files can be written in the folder.
+  bool CanWrite() const;
   // Removes what interrupted writes left behind, a minute old or more (younger ones may be
   // another run's writes under way).
   void RemoveLeftovers() const;

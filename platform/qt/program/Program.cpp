@@ -1,11 +1,13 @@
 #include "platform/qt/program/Program.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -23,6 +25,7 @@
 #include "platform/qt/program/CacheFolder.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/QtPlatform.h"
+#include "platform/qt/program/Quoted.h"
 #include "platform/qt/program/StandardOutput.h"
 #include "platform/qt/program/Utf8Locale.h"
 #include "platform/qt/views/ViewHost.h"
@@ -33,16 +36,31 @@ namespace {
 int gSignalPipe[2] = {-1, -1};
 timer_t gWatchdog{};
 bool gWatchdogMade = false;
+// Whether the main loop runs, to answer a signal.
+std::atomic<bool> gLoopAnswers{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 // How long the main loop has to answer a signal before the program ends without it.
 constexpr long kGraceNanoseconds = 300'000'000;
 
+sigset_t TerminationSignals() {
+  sigset_t terminating;
+  sigemptyset(&terminating);
+  sigaddset(&terminating, SIGINT);
+  sigaddset(&terminating, SIGTERM);
+  return terminating;
+}
+
 void OnTerminationSignal(int) {
+  // Before the main loop runs there is nothing to save, however long the start takes
+  // (fontconfig surveying many fonts, a display server that never answers): the program ends
+  // here, as it would once the loop answered.
+  if (!gLoopAnswers.load()) ::_exit(0);
   // Only async-signal-safe work here, and errno left as the interrupted code had it.
   const int saved = errno;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(gSignalPipe[1], &byte, 1);
   // The main loop picks the byte up at once, unless something holds it (a standard output
-  // nobody reads, a display server that does not answer): then the watchdog ends the program.
+  // nobody reads, a display server that stopped answering): then the watchdog ends the program.
   if (gWatchdogMade) {
     const itimerspec grace{{0, 0}, {0, kGraceNanoseconds}};
     ::timer_settime(gWatchdog, 0, &grace, nullptr);
@@ -57,30 +75,35 @@ void OnWatchdog(int) {
   ::_exit(1);
 }
 
-// SIGINT and SIGTERM are caught from the program's first moment: a byte to the main loop, and
-// the watchdog armed.
+// SIGINT and SIGTERM are caught: until the main loop runs they end the program, then they are
+// a byte to the loop, with the watchdog armed. Held until here (HoldTerminationSignals), a
+// signal that came meanwhile is answered as the handler is in place; so is one that came while
+// whoever started the program held them.
 void CatchTerminationSignals() {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
-  // However many signals come, the handler never waits for room.
-  ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
-  struct sigaction watchdog {};
-  watchdog.sa_handler = OnWatchdog;
-  sigemptyset(&watchdog.sa_mask);
-  sigaction(SIGALRM, &watchdog, nullptr);
-  sigevent expiry{};
-  expiry.sigev_notify = SIGEV_SIGNAL;
-  expiry.sigev_signo = SIGALRM;
-  gWatchdogMade = ::timer_create(CLOCK_MONOTONIC, &expiry, &gWatchdog) == 0;
-  struct sigaction action {};
-  action.sa_handler = OnTerminationSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) == 0) {
+    // However many signals come, the handler never waits for room.
+    ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+    struct sigaction watchdog {};
+    watchdog.sa_handler = OnWatchdog;
+    sigemptyset(&watchdog.sa_mask);
+    sigaction(SIGALRM, &watchdog, nullptr);
+    sigevent expiry{};
+    expiry.sigev_notify = SIGEV_SIGNAL;
+    expiry.sigev_signo = SIGALRM;
+    gWatchdogMade = ::timer_create(CLOCK_MONOTONIC, &expiry, &gWatchdog) == 0;
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+  }
+  const sigset_t terminating = TerminationSignals();
+  ::pthread_sigmask(SIG_UNBLOCK, &terminating, nullptr);
 }
 
 // The main loop answers: the application hears that it terminates, and the watchdog stands
-// down. A signal that came before the loop ran is answered as soon as it runs.
+// down. From the loop's first turn on, a signal waits for it.
 void QuitOnTerminationSignals(QObject* owner) {
   if (gSignalPipe[0] < 0) return;
   auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, owner);
@@ -94,12 +117,13 @@ void QuitOnTerminationSignals(QObject* owner) {
     }
     QCoreApplication::quit();
   });
+  QTimer::singleShot(0, owner, [] { gLoopAnswers.store(true); });
 }
 
 // What Qt says while it starts its platform plugin is held back: if the plugin cannot start
 // (no display), the program's own line is the only one; if it can, the lines follow.
 bool gStarting = false;
-QStringList gHeldBack;
+std::vector<std::string> gHeldBack;
 
 // The platform plugin Qt starts, and what it needs to.
 std::string DisplayFailure() {
@@ -111,12 +135,12 @@ std::string DisplayFailure() {
       return "no display to open: DISPLAY is not set (set it, or run without a display, with "
              "QT_QPA_PLATFORM=offscreen)";
     }
-    return "cannot open display '" + display.toStdString() +
-           "': no X server answers there (check DISPLAY, or run without a display, with "
+    return "cannot open display " + Quoted(display.toStdString()) +
+           ": no X server answers there (check DISPLAY, or run without a display, with "
            "QT_QPA_PLATFORM=offscreen)";
   }
-  return "cannot start Qt's '" + name +
-         "' platform (check QT_QPA_PLATFORM and the display, or use "
+  return "cannot start Qt's " + Quoted(name) +
+         " platform (check QT_QPA_PLATFORM and the display, or use "
          "QT_QPA_PLATFORM=offscreen)";
 }
 
@@ -159,18 +183,21 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
       text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
     return;
   }
-  const QString line = qFormatLogMessage(type, context, text);
+  // Qt's words may quote the environment (a style's name, a rounding policy).
+  const std::string line = Escaped(qFormatLogMessage(type, context, text).toStdString());
   if (gStarting) {
-    gHeldBack.append(line);
+    gHeldBack.push_back(line);
     return;
   }
-  std::fprintf(stderr, "%s\n", qPrintable(line));
+  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 // What the environment makes of the window must be drawable: a device pixel ratio that is a
 // number above 0 (QT_SCALE_FACTOR=-1 or inf would leave the program idle for ever), the window
-// within kMaxSide device pixels on a side (QT_SCALE_FACTOR=50 asked for 7 GB and minutes of
-// painting), and text within 16 times its size (QT_FONT_DPI). Empty when it is; else the line.
+// from kMinSide to kMaxSide device pixels on a side, as --size takes it (QT_SCALE_FACTOR=50
+// asked for 7 GB and minutes of painting; at 0.01 the page was a few pixels, where Qt cannot
+// paint some of its parts), and text within 16 times its size (QT_FONT_DPI). Empty when it
+// is; else the line.
 std::string UndrawableScale(const Options& options) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return {};
@@ -180,11 +207,16 @@ std::string UndrawableScale(const Options& options) {
     return "cannot draw at a device pixel ratio of " + number(ratio) + " (check QT_SCALE_FACTOR)";
   }
   const qreal width = options.width * ratio, height = options.height * ratio;
+  const std::string window = "the window would be " + number(std::ceil(width)) + "x" +
+                             number(std::ceil(height)) +
+                             " device pixels at a device pixel ratio of " + number(ratio);
   if (width > kMaxSide || height > kMaxSide) {
-    return "the window would be " + number(std::ceil(width)) + "x" + number(std::ceil(height)) +
-           " device pixels at a device pixel ratio of " + number(ratio) + ", more than " +
-           std::to_string(kMaxSide) +
+    return window + ", more than " + std::to_string(kMaxSide) +
            " on a side (check QT_SCALE_FACTOR and QT_FONT_DPI, or give a smaller --size)";
+  }
+  if (width < kMinSide || height < kMinSide) {
+    return window + ", less than " + std::to_string(kMinSide) +
+           " on a side (check QT_SCALE_FACTOR, or give a larger --size)";
   }
   constexpr qreal kUsualDpi = 96, kMaxTextScale = 16;
   const qreal dpi = screen->logicalDotsPerInch();
@@ -213,6 +245,11 @@ bool Print(const std::string& text) {
 }
 
 }  // namespace
+
+void HoldTerminationSignals() {
+  const sigset_t terminating = TerminationSignals();
+  ::pthread_sigmask(SIG_BLOCK, &terminating, nullptr);
+}
 
 int RunProgram(int argc, char** argv) {
   GuardStandardDescriptors();  // first: what it opens takes descriptors 0 to 2, if missing
@@ -269,8 +306,8 @@ int RunProgram(int argc, char** argv) {
   gStarting = true;
   QApplication qt(qtArgc, qtArgv);
   gStarting = false;
-  for (const QString& line : std::exchange(gHeldBack, {})) {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+  for (const std::string& line : std::exchange(gHeldBack, {})) {
+    std::fprintf(stderr, "%s\n", line.c_str());
   }
   if (const std::string problem = UndrawableScale(parsed.options); !problem.empty()) {
     std::fprintf(stderr, "quillharbor: %s\n", problem.c_str());

@@ -7,4 +7,9 @@ namespace qh::host {
 // a failure, 2 after a usage error.
 int RunProgram(int argc, char** argv);
 
+// Holds SIGINT and SIGTERM back (in the signal mask) until RunProgram has its handler in place,
+// which then lets them in: called as early as the program's own code runs, so that a signal in
+// its first moments is answered rather than ending it by the signal's default.
+void HoldTerminationSignals();
+
 }  // namespace qh::host

@@ -3,24 +3,39 @@
 #include <cstdio>
 
 namespace qh::host {
+namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
+// `text` with its control characters as escapes; newlines and tabs kept where `keepLayout`.
+std::string Escape(std::string_view text, bool keepLayout) {
+  std::string escaped;
+  escaped.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      quoted += "\\n";
+    if (keepLayout && (c == '\n' || c == '\t')) {
+      escaped += c;
+    } else if (c == '\n') {
+      escaped += "\\n";
     } else if (c == '\t') {
-      quoted += "\\t";
+      escaped += "\\t";
     } else if (byte < 0x20 || byte == 0x7f) {
       char escape[5];
       std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-      quoted += escape;
+      escaped += escape;
     } else {
-      quoted += c;
+      escaped += c;
     }
   }
-  return quoted + "'";
+  return escaped;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+  return "'" + Escape(text, false) + "'";
+}
+
+std::string Escaped(std::string_view message) {
+  return Escape(message, true);
 }
 
 }  // namespace qh::host
