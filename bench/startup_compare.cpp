@@ -271,7 +271,7 @@ int main(int argc, char** argv) {
 
   struct Measure {
     const char* title;
-    std::vector<double> Program::*values;
+    std::vector<double> Program::* values;
   };
   std::vector<Measure> measures = {{"first frame, ms", &Program::firstFrameMs},
                                    {"whole, CPU ms", &Program::cpuMs}};

@@ -38,7 +38,7 @@ class BindableObject : public Object {
   // The same through a typed property: a number literal converts to the property's type here,
   // at compile time, and null clears an object property.
   template <class Owner, class T, class Scope, class U>
-  requires TakesArgument<T, U>
+    requires TakesArgument<T, U>
   void SetValue(const Property<Owner, T, Scope>& property, U&& value) {
     SetValue(property, Property<Owner, T, Scope>::Store(std::forward<U>(value)), ValueLayer::Local);
   }

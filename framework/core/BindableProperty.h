@@ -86,14 +86,14 @@ struct PropertyTraits {
 // it (an int literal for a double), and for object properties any object of its class (or
 // null, which clears). A double never narrows to an integer, nor a number to a boolean.
 template <class T, class U>
-concept TakesArgument = (PropertyTraits<T>::kIsObject &&
-                         (std::is_null_pointer_v<std::remove_cvref_t<U>> ||
-                          std::is_convertible_v<std::remove_cvref_t<U>, std::shared_ptr<T>>)) ||
-                        (!PropertyTraits<T>::kIsObject && std::is_convertible_v<U, T> &&
-                         !std::is_same_v<std::remove_cvref_t<U>, Value> &&
-                         !(std::is_floating_point_v<std::remove_cvref_t<U>> &&
-                           std::is_integral_v<T>)&&(!std::is_same_v<T, bool> ||
-                                                    std::is_same_v<std::remove_cvref_t<U>, bool>));
+concept TakesArgument =
+    (PropertyTraits<T>::kIsObject &&
+     (std::is_null_pointer_v<std::remove_cvref_t<U>> ||
+      std::is_convertible_v<std::remove_cvref_t<U>, std::shared_ptr<T>>)) ||
+    (!PropertyTraits<T>::kIsObject && std::is_convertible_v<U, T> &&
+     !std::is_same_v<std::remove_cvref_t<U>, Value> &&
+     !(std::is_floating_point_v<std::remove_cvref_t<U>> && std::is_integral_v<T>) &&
+     (!std::is_same_v<T, bool> || std::is_same_v<std::remove_cvref_t<U>, bool>));
 
 // A property of `Owner` whose values are of C++ type T: a number or small value type, text
 // (std::string), a framework enumeration, or a framework object class (a Color, a View, ...).
@@ -110,13 +110,13 @@ class Property final : public BindableProperty {
   // The default is the type's own (zero, empty text, the first enumerator, no object).
   explicit Property(std::string_view name) : Property(name, ZeroValue()) {}
   template <class D>
-  requires(!Traits::kIsObject && std::is_convertible_v<D, T>)
-      Property(std::string_view name, D defaultValue)
+    requires(!Traits::kIsObject && std::is_convertible_v<D, T>)
+  Property(std::string_view name, D defaultValue)
       : Property(name, Value(StoredOf(static_cast<T>(defaultValue)))) {}
 
   // The value to store for an argument this property takes.
   template <class U>
-  requires TakesArgument<T, U>
+    requires TakesArgument<T, U>
   static Value Store(U&& v) {
     if constexpr (Traits::kIsObject) {
       if constexpr (std::is_null_pointer_v<std::remove_cvref_t<U>>) {

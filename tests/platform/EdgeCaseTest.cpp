@@ -141,7 +141,7 @@ Outcome RunScene(Scene& scene, Stop stop) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat info {};
+  struct stat info{};
   return ::lstat(path.c_str(), &info) == 0;
 }
 
@@ -180,7 +180,7 @@ void UsersFileIsUntouched(const QString& path) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), kUsersWords);
-  struct stat info {};
+  struct stat info{};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
@@ -458,15 +458,11 @@ const EdgeCase kCases[] = {
      Stop::Never, 0, "", PageIsSaved},
 
     {"TermDuringAHundredMillionTaps",
-     [](Scene& s) {
-       s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")};
-     },
+     [](Scene& s) { s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")}; },
      Stop::TermAfterFirstTap, 0, "",
      [](const Scene& s) { EXPECT_FALSE(QFile::exists(s.Path("page.png"))); }},
     {"InterruptDuringAHundredMillionTaps",
-     [](Scene& s) {
-       s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")};
-     },
+     [](Scene& s) { s.args = {"--taps", "100000000", "--screenshot", s.Path("page.png")}; },
      Stop::IntAfterFirstTap, 0, ""},
 
     // The font configuration fontconfig starts from
@@ -578,10 +574,7 @@ const EdgeCase kCases[] = {
      Stop::Never, 1,
      "quillharbor: the screenshot: cannot write '/dev/full': it is not a regular file\n"},
     {"ScreenshotIntoAMissingFolder",
-     [](Scene& s) {
-       s.args = {"--screenshot", s.Path("missing/page.png")};
-     },
-     Stop::Never, 1,
+     [](Scene& s) { s.args = {"--screenshot", s.Path("missing/page.png")}; }, Stop::Never, 1,
      "quillharbor: the screenshot: cannot write '.*/missing/page.png': No such file or "
      "directory\n"},
     {"ScreenshotOverAFileOnAFullDisk",
@@ -625,11 +618,8 @@ const EdgeCase kCases[] = {
      Stop::Never, 0, "",
      [](const Scene& s) { EXPECT_EQ(QImage(s.Path("s.png")).size(), QSize(200, 200)); }},
     {"SizeBelowTheSmallest",
-     [](Scene& s) {
-       s.args = {"--size", "50x50", "--screenshot", s.Path("s.png")};
-     },
-     Stop::Never, 2,
-     "quillharbor: --size must be WIDTHxHEIGHT, each from 200 to 8192, not '50x50'\n",
+     [](Scene& s) { s.args = {"--size", "50x50", "--screenshot", s.Path("s.png")}; }, Stop::Never,
+     2, "quillharbor: --size must be WIDTHxHEIGHT, each from 200 to 8192, not '50x50'\n",
      [](const Scene& s) { EXPECT_FALSE(QFile::exists(s.Path("s.png"))); }},
     {"QuitAfterFirstFrameWithWorkToDo",
      [](Scene& s) {

@@ -304,7 +304,7 @@ TEST(FontConfigurationStart, AChangedFontFileIsSurveyedAgain) {
                                                         dir.filePath(QStringLiteral("page.png"))});
     EXPECT_TRUE(program.waitForFinished(30000) && program.exitCode() == 0);
     QFile file(kept);
-    struct stat info {};
+    struct stat info{};
     const bool there =
         file.open(QIODevice::ReadOnly) && ::stat(QFile::encodeName(kept), &info) == 0;
     return std::pair(there ? file.readAll() : QByteArray(), there ? info.st_ino : ino_t(0));

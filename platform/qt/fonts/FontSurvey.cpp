@@ -90,7 +90,7 @@ QByteArray FontRenderingFingerprint(FcConfig* config, const QByteArray& appFaces
   paths << userConfig + "/fontconfig/fonts.conf" << userConfig + "/fontconfig/conf.d"
         << home + "/.fonts.conf" << home + "/.fonts.conf.d";
   for (const QByteArray& path : paths) {
-    struct stat info {};
+    struct stat info{};
     const bool there = ::stat(path.constData(), &info) == 0;
     digest.addData(path + '\t' +
                    (there ? QByteArray::number(qint64(info.st_size)) + '\t' +

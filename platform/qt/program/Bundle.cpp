@@ -59,7 +59,7 @@ QByteArray Bundle::Read(const QString& folder, const QString& name, QByteArray* 
     const std::string path =
         directory_ + "/" + folder.toStdString() + "/" + QFile::encodeName(name).toStdString();
     try {
-      struct stat info {};
+      struct stat info{};
       bytes = ReadRegularFile(path, what, kMaxReadBytes, &info);
       if (fingerprint != nullptr) *fingerprint = FileIdentity(info);
     } catch (const std::runtime_error& e) {

@@ -41,7 +41,7 @@ void EachEntry(int folder, Visit visit) {
   }
   while (const dirent* entry = ::readdir(entries)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-    struct stat info {};
+    struct stat info{};
     if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
       visit(entry->d_name, info);
     }
@@ -95,7 +95,7 @@ void CacheFolder::Write(const std::string& name, const QByteArray& bytes) const 
   // A file cannot be renamed over a folder: one in its place goes first. Nothing the program
   // keeps is a folder, so what it holds is no one's.
   constexpr int kDepth = 8;
-  struct stat info {};
+  struct stat info{};
   if (::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
     RemoveFolder(fd_, name.c_str(), kDepth);
   }

@@ -51,7 +51,7 @@ std::string SizeText(std::int64_t bytes) {
 // The bytes of the regular file open as `fd`, at most `limit`; `path` names it in errors.
 QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, std::int64_t limit,
                       struct stat* opened = nullptr) {
-  struct stat own {};
+  struct stat own{};
   struct stat& info = opened != nullptr ? *opened : own;
   if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
   if (!S_ISREG(info.st_mode)) {
@@ -104,7 +104,7 @@ QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::str
 void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {
   // A link is followed: the file it names is replaced, not the link.
   std::string path = given;
-  struct stat info {};
+  struct stat info{};
   if (::lstat(given.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
     char* resolved = ::realpath(given.c_str(), nullptr);
     if (resolved != nullptr) {

@@ -83,7 +83,7 @@ void CatchTerminationSignals() {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) == 0) {
     // However many signals come, the handler never waits for room.
     ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
-    struct sigaction watchdog {};
+    struct sigaction watchdog{};
     watchdog.sa_handler = OnWatchdog;
     sigemptyset(&watchdog.sa_mask);
     sigaction(SIGALRM, &watchdog, nullptr);
@@ -91,7 +91,7 @@ void CatchTerminationSignals() {
     expiry.sigev_notify = SIGEV_SIGNAL;
     expiry.sigev_signo = SIGALRM;
     gWatchdogMade = ::timer_create(CLOCK_MONOTONIC, &expiry, &gWatchdog) == 0;
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
