@@ -31,7 +31,12 @@ std::string Escape(std::string_view text, bool keepLayout) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  return "'" + Escape(text, false) + "'";
+  // Appended rather than "'" + ...: GCC 12 at -O3 reports an overlap in that insert that
+  // cannot happen (-Wrestrict).
+  std::string quoted(1, '\'');
+  quoted += Escape(text, false);
+  quoted += '\'';
+  return quoted;
 }
 
 std::string Escaped(std::string_view message) {
