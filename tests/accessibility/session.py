@@ -104,11 +104,14 @@ class Session:
             raise RuntimeError("the AT-SPI bus did not start")
 
     def accessibility_bus_answers(self):
-        """Whether the AT-SPI bus launcher gives the bus's address on the session bus."""
+        """Whether the AT-SPI bus launcher started here owns its name on the session bus. Asked
+        of the bus itself: a call to the launcher would start a second one by activation, which
+        races the first for the name."""
         asked = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, text=True, timeout=5)
-        return asked.returncode == 0 and "unix:" in asked.stdout
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            env=self.env, capture_output=True, text=True, timeout=5)
+        return asked.returncode == 0 and "boolean true" in asked.stdout
 
     def start(self, command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
