@@ -234,11 +234,20 @@ test('a client that resets the connection at once leaves no file open', {timeout
     }
   }).length;
   try {
+    // Each connection is reset as soon as the server has opened the file for it: a reset that
+    // came before the server read the request would leave it nothing to open.
     for (let i = 0; i < 100; i++) {
+      const opened = events.open;
       await new Promise((resolve) => {
         const socket = connect(port, '127.0.0.1', () => {
-          socket.write('GET /reset.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n',
-                       () => socket.resetAndDestroy());
+          socket.write('GET /reset.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n');
+          const reset = () => {
+            if (events.open === opened) return;
+            lines.off('line', reset);
+            socket.resetAndDestroy();
+          };
+          lines.on('line', reset);
+          reset();
         });
         socket.on('error', () => {});
         socket.on('close', resolve);
