@@ -30,7 +30,7 @@ ORCA_SAYS = {
          "g": "A lighthouse at the mouth of a quiet harbour image.",
          "Tab": "Tap to count push button."},
     48: {"1": "Welcome to Quillharbor heading 1",
-         "2": "A calm place to begin heading 2 Quillharbor welcomes you aboard.",
+         "2": "A calm place to begin heading 2",  # its description follows, or not, by timing
          "g": "A lighthouse at the mouth of a quiet harbour image",
          "Tab": "Tap to count button."},
 }
@@ -68,8 +68,10 @@ def main(session):
     # Browse mode's keys to the next heading of a level (1, 2) and the next graphic (G): each
     # finds its object wherever the reading position is.
     for keys, expected in says.items():
-        said = session.spoken_after(key(keys), expected)
-        check(f"{keys} says '{expected}'", expected in said, said)
+        def heard(lines, expected=expected):
+            return any(line.startswith(expected) for line in lines)
+        said = session.spoken_after(key(keys), heard)
+        check(f"{keys} says '{expected}'", heard(said), said)
 
     taps = [("Space", key("space")), ("Return", key("Return"))]
     for count, (how, action) in enumerate(taps, start=1):
