@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 
 #include "tests/platform/PageComparison.h"
+#include "tests/platform/PrivateBus.h"
+#include "tests/platform/SilentPeers.h"
 #include "tests/platform/VirtualDisplay.h"
 
 // The program as a client of real display servers: a Wayland compositor (Weston, headless)
@@ -64,6 +66,45 @@ TEST(ProgramOnX11, TheXServerEndingEndsTheProgramWithOneLine) {
   testing::VirtualDisplay display;
   if (display.Name().isEmpty()) GTEST_SKIP() << "needs Xvfb (scripts/test installs it)";
   EndsWithOneLineWhenItGoesAway(display, "the X server went away; ending");
+}
+
+// A session bus address that leads with an entry that takes the connection and never answers:
+// Qt asks the session bus from the UI thread as the window comes (the accessibility bridge,
+// the desktop portal), and would wait on that entry. The window comes all the same, and the
+// program ends after its first frame as asked.
+template <class Server>
+void TheWindowComesDespiteASilentBusEntry(const Server& server) {
+  testing::PrivateBus bus;
+  if (bus.Address().empty()) GTEST_SKIP() << "needs dbus-daemon (scripts/test installs dbus)";
+  int port = 0;
+  const int silentTcp = testing::SilentTcpServer(port);
+  ASSERT_GE(silentTcp, 0);
+  QTemporaryDir dir;
+  QProcessEnvironment env = ClientOf(server, dir);
+  env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+             QStringLiteral("tcp:host=127.0.0.1,port=%1;%2")
+                 .arg(port)
+                 .arg(QString::fromStdString(bus.Address())));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(QUILLHARBOR_PROGRAM), {"--quit-after-first-frame"});
+  // Qt waits 25 seconds for a bus's answer; the window comes well before one such wait ends.
+  const bool finished = program.waitForFinished(20000);
+  ::close(silentTcp);
+  ASSERT_TRUE(finished) << "the window never came";
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+TEST(ProgramOnX11, TheWindowComesDespiteASilentSessionBusEntry) {
+  testing::VirtualDisplay display;
+  if (display.Name().isEmpty()) GTEST_SKIP() << "needs Xvfb (scripts/test installs it)";
+  TheWindowComesDespiteASilentBusEntry(display);
+}
+
+TEST(ProgramOnWayland, TheWindowComesDespiteASilentSessionBusEntry) {
+  testing::WaylandCompositor compositor;
+  ASSERT_FALSE(compositor.Name().isEmpty()) << "no Weston (scripts/test installs weston)";
+  TheWindowComesDespiteASilentBusEntry(compositor);
 }
 
 }  // namespace

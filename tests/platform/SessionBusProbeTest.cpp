@@ -16,6 +16,7 @@
 
 #include "platform/qt/appearance/SessionBusProbe.h"
 #include "platform/qt/appearance/SystemAppearance.h"
+#include "tests/platform/PrivateBus.h"
 #include "tests/platform/SilentPeers.h"
 
 namespace qh::host {
@@ -23,34 +24,10 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// A session bus of the test's own (dbus-daemon), for the length of a test.
-class PrivateBus {
- public:
-  PrivateBus() {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) return;
-    daemon_.start(daemon, {"--session", "--nofork", "--print-address"});
-    if (daemon_.waitForReadyRead(10000)) address_ = daemon_.readLine().trimmed().toStdString();
-  }
-  ~PrivateBus() {
-    daemon_.terminate();
-    daemon_.waitForFinished();
-  }
-  PrivateBus(const PrivateBus&) = delete;
-  PrivateBus& operator=(const PrivateBus&) = delete;
-
-  // Its address, as dbus-daemon writes it; empty without one.
-  const std::string& Address() const { return address_; }
-
- private:
-  QProcess daemon_;
-  std::string address_;
-};
-
 // The entry to connect to is the first where a bus answers, Hello included, whatever comes
 // before it; none where no entry answers in time.
 TEST(SessionBusProbe, TheEntryToConnectToIsTheFirstWhereABusAnswers) {
-  PrivateBus bus;
+  testing::PrivateBus bus;
   if (bus.Address().empty()) GTEST_SKIP() << "needs dbus-daemon (scripts/test installs dbus)";
   QTemporaryDir dir;
   const std::string silent = QFile::encodeName(dir.filePath("silent")).toStdString();
@@ -100,10 +77,11 @@ class SettingsPortal final : public QDBusVirtualObject {
   uint scheme = 1;
 };
 
-// An address that leads with an entry that never answers: the preference comes over the entry
-// that does, and its changes follow.
+// An address that leads with an entry that never answers: the search settles on the entry that
+// answers and names just that one to the rest of the program (Qt's own users of the bus); the
+// preference comes over it, and its changes follow.
 TEST(SessionBusProbe, ThePreferenceComesOverTheEntryThatAnswers) {
-  PrivateBus bus;
+  testing::PrivateBus bus;
   if (bus.Address().empty()) GTEST_SKIP() << "needs dbus-daemon (scripts/test installs dbus)";
   int port = 0;
   const int silentTcp = testing::SilentTcpServer(port);
@@ -114,13 +92,19 @@ TEST(SessionBusProbe, ThePreferenceComesOverTheEntryThatAnswers) {
   ASSERT_TRUE(portalSide.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
   ASSERT_TRUE(
       portalSide.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal));
+  const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
   qputenv("DBUS_SESSION_BUS_ADDRESS",
           QByteArray::fromStdString("tcp:host=127.0.0.1,port=" + std::to_string(port) + ";" +
                                     bus.Address()));
+  SessionBusSearch search;
+  search.Begin(milliseconds(1000));
+  const std::optional<std::string> answering = search.Settle();
+  EXPECT_EQ(answering, bus.Address());
+  EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString(), bus.Address());
 
   std::vector<ui::Appearance> heard;
   SystemAppearance appearance;
-  appearance.Follow([&](ui::Appearance a) { heard.push_back(a); });
+  appearance.Follow([&](ui::Appearance a) { heard.push_back(a); }, answering);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.empty(); }, 10000)) << "no answer came";
   EXPECT_EQ(heard[0], ui::Appearance::Dark);
 
@@ -134,6 +118,30 @@ TEST(SessionBusProbe, ThePreferenceComesOverTheEntryThatAnswers) {
   EXPECT_EQ(heard[1], ui::Appearance::Light);
   QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
   ::close(silentTcp);
+  qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+}
+
+// Where no entry answers, or none is named, the environment is left naming an address that
+// fails at once, rather than one Qt would wait on, or none, for which libdbus launches a bus.
+TEST(SessionBusProbe, WithoutAnAnsweringBusTheEnvironmentNamesNone) {
+  int port = 0;
+  const int silentTcp = testing::SilentTcpServer(port);
+  ASSERT_GE(silentTcp, 0);
+  const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  for (const std::string& address :
+       {"tcp:host=127.0.0.1,port=" + std::to_string(port), std::string("unix:path=/nonexistent")}) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(address));
+    SessionBusSearch search;
+    search.Begin(milliseconds(200));
+    EXPECT_EQ(search.Settle(), std::nullopt) << address;
+    EXPECT_FALSE(QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                               QStringLiteral("none"))
+                     .isConnected())
+        << address;
+    QDBusConnection::disconnectFromBus(QStringLiteral("none"));
+  }
+  ::close(silentTcp);
+  qputenv("DBUS_SESSION_BUS_ADDRESS", before);
 }
 
 }  // namespace

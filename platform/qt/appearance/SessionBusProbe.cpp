@@ -6,6 +6,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -242,6 +246,37 @@ std::vector<SessionBusSocket> SessionBusSockets(const std::string& address) {
     start = end + 1;
   }
   return sockets;
+}
+
+std::string SessionBusAddress() {
+  const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!named.isEmpty()) return named.toStdString();
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))) return {};
+  return "unix:path=" + QFile::encodeName(runtime + QStringLiteral("/bus")).toStdString();
+}
+
+namespace {
+// An address of a transport libdbus does not have: a connection to it fails at once, and
+// libdbus launches no bus for it, as it may when no address is named at all.
+constexpr char kNoBus[] = "disabled:";
+}  // namespace
+
+SessionBusSearch::~SessionBusSearch() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void SessionBusSearch::Begin(std::chrono::milliseconds wait) {
+  const std::string address = SessionBusAddress();
+  qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBus);
+  if (address.empty()) return;
+  thread_ = std::thread([this, address, wait] { found_ = AnsweringSessionBus(address, wait); });
+}
+
+std::optional<std::string> SessionBusSearch::Settle() {
+  if (thread_.joinable()) thread_.join();
+  if (found_) qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(*found_));
+  return found_;
 }
 
 std::optional<std::string> AnsweringSessionBus(const std::string& address,

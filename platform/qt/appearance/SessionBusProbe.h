@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qh::host {
@@ -31,5 +32,36 @@ std::vector<SessionBusSocket> SessionBusSockets(const std::string& address);
 // whoever first asks Qt for it: Qt waits for Hello for 25 seconds.
 std::optional<std::string> AnsweringSessionBus(const std::string& address,
                                                std::chrono::milliseconds wait);
+
+// The session bus the environment names: DBUS_SESSION_BUS_ADDRESS, else the socket at its
+// usual place ($XDG_RUNTIME_DIR/bus). Empty without one: asking would make libdbus launch a
+// bus of its own.
+std::string SessionBusAddress();
+
+// The search for the session bus that answers, begun as the program starts, on a thread of its
+// own, and settled before Qt starts. Qt's platform plugins ask the session bus from the UI
+// thread (the accessibility bridge, the desktop portal) and wait for its Hello without a useful
+// bound, at whatever the environment names: settled, the environment names just the entry that
+// answered, or, when none did, an address that fails at once, so that Qt's own calls never
+// reach a bus that has not answered.
+class SessionBusSearch {
+ public:
+  SessionBusSearch() = default;
+  ~SessionBusSearch();
+  SessionBusSearch(const SessionBusSearch&) = delete;
+  SessionBusSearch& operator=(const SessionBusSearch&) = delete;
+
+  // Reads the address and starts trying it, for at most `wait`. Until it settles, the
+  // environment names no bus. Before any other thread runs: it changes the environment.
+  void Begin(std::chrono::milliseconds wait);
+  // Waits for the search (at most what is left of `wait`, and only when a bus is slow to
+  // answer: a bus that answers does so in a millisecond), names its outcome in the environment
+  // and returns the entry that answered.
+  std::optional<std::string> Settle();
+
+ private:
+  std::thread thread_;
+  std::optional<std::string> found_;
+};
 
 }  // namespace qh::host

@@ -5,8 +5,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QFile>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
@@ -15,8 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "platform/qt/appearance/SessionBusProbe.h"
 
 namespace qh::host {
 namespace {
@@ -42,43 +38,19 @@ ui::Appearance SystemAppearance::FromPortalValue(const QVariant& value) {
 }
 
 namespace {
-// The session bus's address: named in the environment, or the socket at its usual place. Empty
-// without one: asking would make libdbus start a bus of its own.
-std::string SessionBusAddress() {
-  const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!named.isEmpty()) return named.toStdString();
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))) return {};
-  return "unix:path=" + QFile::encodeName(runtime + QStringLiteral("/bus")).toStdString();
-}
-
 constexpr std::chrono::milliseconds kWait{500};
-
-// Off the UI thread: a connection named `name` to the first entry of `address` where a bus
-// answered, Hello included, within kWait, made to just that entry (Qt's own connection says
-// Hello again, to a bus that has just answered it). Whether there is one.
-bool ConnectToAnsweringBus(const std::string& address, const QString& name) {
-  const std::optional<std::string> entry = AnsweringSessionBus(address, kWait);
-  if (!entry) return false;
-  if (QDBusConnection::connectToBus(QString::fromStdString(*entry), name).isConnected()) {
-    return true;
-  }
-  QDBusConnection::disconnectFromBus(name);
-  return false;
-}
 }  // namespace
 
 SystemAppearance::~SystemAppearance() {
   if (!connection_.isEmpty()) QDBusConnection::disconnectFromBus(connection_);
 }
 
-void SystemAppearance::Follow(Listener listener) {
+void SystemAppearance::Follow(Listener listener, const std::optional<std::string>& bus) {
   listener_ = std::move(listener);
-  const std::string address = SessionBusAddress();
-  if (address.empty()) return;
+  if (!bus) return;
   // A connection of its own, whatever other followers there are and whichever bus they found.
   static std::atomic<int> followers{0};
-  const QString name = QStringLiteral("quillharbor-session-bus-%1").arg(++followers);
+  const QString name = QStringLiteral("appearance-follower-%1").arg(++followers);
   auto promise = std::make_shared<QPromise<bool>>();
   auto* watcher = new QFutureWatcher<bool>(this);
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name] {
@@ -90,8 +62,12 @@ void SystemAppearance::Follow(Listener listener) {
   });
   watcher->setFuture(promise->future());
   promise->start();
-  QThreadPool::globalInstance()->start([promise, address, name] {
-    promise->addResult(ConnectToAnsweringBus(address, name));
+  // Qt's connection says Hello again, and waits for it: off the UI thread, to a bus that has
+  // just answered the search's.
+  QThreadPool::globalInstance()->start([promise, entry = QString::fromStdString(*bus), name] {
+    const bool connected = QDBusConnection::connectToBus(entry, name).isConnected();
+    if (!connected) QDBusConnection::disconnectFromBus(name);
+    promise->addResult(connected);
     promise->finish();
   });
 }

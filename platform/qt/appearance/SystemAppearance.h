@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "framework/core/ThemedValue.h"
 
@@ -23,13 +24,12 @@ class SystemAppearance final : public QObject {
   explicit SystemAppearance(QObject* parent = nullptr) : QObject(parent) {}
   ~SystemAppearance() override;
 
-  // Asks the portal for the preference, and follows its changes: `listener` hears the answer,
-  // if one comes (within half a second), and every change after it. Nothing here waits on the
-  // UI thread: the session bus is tried off it, within half a second, Hello included, and the
-  // connection is made there too, to the very entry of the address that answered; the UI
-  // thread only ever asks a bus that has. Nothing is asked where no session bus is running: a
-  // bus is never launched for this.
-  void Follow(Listener listener);
+  // Asks the portal on `bus` (the session bus entry that answered, SessionBusSearch) for the
+  // preference, and follows its changes: `listener` hears the answer, if one comes (within
+  // half a second), and every change after it. Nothing here waits on the UI thread: the
+  // connection is made off it; the UI thread only ever asks a bus that has answered. Nothing is
+  // asked without a bus: one is never launched for this.
+  void Follow(Listener listener, const std::optional<std::string>& bus);
   // The appearance the portal's "color-scheme" value stands for (1 prefers dark).
   static ui::Appearance FromPortalValue(const QVariant& value);
 

@@ -10,17 +10,20 @@
 #include <QTimer>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/AppEntry.h"
+#include "platform/qt/appearance/SessionBusProbe.h"
 #include "platform/qt/fonts/FontConfiguration.h"
 #include "platform/qt/program/CacheFolder.h"
 #include "platform/qt/program/Files.h"
@@ -288,6 +291,10 @@ int RunProgram(int argc, char** argv) {
         "--screenshot FILE.png to save the page, or set DISPLAY\n",
         stderr);
   }
+  // The session bus is tried alongside the rest of the start: Qt asks it from the UI thread
+  // (below, from QApplication on), so it must know by then which entry answers, if any.
+  SessionBusSearch sessionBus;
+  sessionBus.Begin(std::chrono::milliseconds(500));
   qInstallMessageHandler(OnQtMessage);
   // Qt sees only the program name: the options are the program's own.
   int qtArgc = 1;
@@ -303,6 +310,7 @@ int RunProgram(int argc, char** argv) {
   }
   auto fontStart = std::make_shared<FontConfigurationStart>(cache, "font-rendering");
   fontStart->Begin();
+  const std::optional<std::string> answeringBus = sessionBus.Settle();
   gStarting = true;
   QApplication qt(qtArgc, qtArgv);
   gStarting = false;
@@ -324,6 +332,7 @@ int RunProgram(int argc, char** argv) {
     settings.bundle = Bundle::FromEnvironment();
     settings.fontStart = fontStart;
     settings.cache = cache;
+    settings.sessionBus = answeringBus;
     QtPlatform platform(std::move(settings));
     const int status = AppEntry::Main(args);
     return status != 0 ? status : platform.ExitStatus();

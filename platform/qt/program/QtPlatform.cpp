@@ -139,7 +139,7 @@ int QtPlatform::Run(std::span<const std::string>, const char*,
       if (!host_) return;
       host_->Guard([&] { delegate_->GetApplication()->SetAppearance(appearance); });
     };
-    systemAppearance_.Follow(follow);
+    systemAppearance_.Follow(follow, settings_.sessionBus);
   }
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   QObject::connect(app, &QGuiApplication::applicationStateChanged, &systemAppearance_,

@@ -29,6 +29,8 @@ class QtPlatform final : public ui::Platform {
     // How fontconfig was started, to be completed after the first frame; none by default
     // (fontconfig starts by itself).
     std::shared_ptr<FontConfigurationStart> fontStart;
+    // The session bus entry that answered as the program started; none without one.
+    std::optional<std::string> sessionBus;
     // Tests complete the font configuration themselves, to see the page before and after.
     bool completeFontsAfterFirstFrame = true;
     // Tests drive the running application themselves instead of entering the main loop.
