@@ -292,17 +292,20 @@ test('the site goes compressed, and a reload downloads nothing it holds', async 
   const context = await browser.newContext({...phone, serviceWorkers: 'block'});
   const page = await context.newPage();
   const wasm = [];
+  let reloaded;
+  const bothRecorded = new Promise((done) => { reloaded = done; });
   page.on('requestfinished', async (request) => {
     if (!request.url().endsWith('quillharbor.wasm')) return;
     const response = await request.response();
     wasm.push({encoding: (await response.allHeaders())['content-encoding'],
                body: (await request.sizes()).responseBodySize});
+    if (wasm.length === 2) reloaded();
   });
   await page.goto(origin);
   await page.waitForSelector(counter);
   await page.reload();
   await page.waitForSelector(counter);
-  await page.waitForTimeout(200);
+  await bothRecorded;
   const size = readFileSync(join(site, 'quillharbor.wasm')).length;
   assert.equal(wasm[0].encoding, 'br');
   assert.ok(wasm[0].body < size / 3, `${wasm[0].body} of ${size}`);
@@ -315,13 +318,21 @@ test('the same text announced twice reaches the live region twice', async () => 
   const spoken = await page.evaluate(async () => {
     const region = document.querySelector('#announcer');
     const heard = [];
-    new MutationObserver(() => { if (region.textContent) heard.push(region.textContent); })
-      .observe(region, {childList: true, characterData: true, subtree: true});
-    const pause = (ms) => new Promise((done) => setTimeout(done, ms));
-    Module.qhAnnounce('Counted again');  // as two taps a moment apart would
-    await pause(200);
+    let next = () => {};
+    new MutationObserver(() => {
+      if (region.textContent) {
+        heard.push(region.textContent);
+        next();
+      }
+    }).observe(region, {childList: true, characterData: true, subtree: true});
+    const heardAgain = () => new Promise((done) => { next = done; });
+    // As two taps would: the second once the first has been heard.
+    let once = heardAgain();
     Module.qhAnnounce('Counted again');
-    await pause(300);
+    await once;
+    once = heardAgain();
+    Module.qhAnnounce('Counted again');
+    await once;
     return heard;
   });
   assert.deepEqual(spoken, ['Counted again', 'Counted again']);
