@@ -266,7 +266,7 @@ constexpr StyleRow Keyed(std::string_view key, const Setters<Target, N>& setters
   return {&Target::kType, setters.rows.data(), N, key};
 }
 
-// ----- what a sheet holds, for its compile-time checks -----
+// ----- what a sheet holds: the builder's storage, and the table's order -----
 
 struct SheetCounts {
   std::size_t setters = 0, groupLists = 0, states = 0, stateSetters = 0;
