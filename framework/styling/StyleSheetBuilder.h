@@ -186,6 +186,19 @@ consteval bool Fits(const SetterValue& value) {
   return false;
 }
 
+// What a row may get wrong: each stops the compilation at the row's property, so that the
+// compiler names it after the function's name (and, for the first, the style's target type).
+template <class Target>
+constexpr bool PropertyNotOfTheStylesTargetType(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+constexpr bool ValueNotOfThePropertysKind(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+constexpr bool VisualStatesDeclaredForAnotherType(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+
 // A setter row for a style whose target is `Target`. Its property must be declared by Target
 // or one of its bases, and its value must be of the property's kind; a row that breaks either
 // does not compile.
@@ -197,11 +210,12 @@ struct Row {
   consteval Row(const Property<Owner, T, Scope>& property, SetterValue value,
                 SourcePosition at = {})
       : row{&property, value, at} {
-    static_assert(std::is_base_of_v<Scope, Target>,
-                  "the property is not one of the style's target type");
-    if (!Fits<T>(value)) throw "the value is not of the property's kind";
+    if constexpr (!std::is_base_of_v<Scope, Target>) {
+      PropertyNotOfTheStylesTargetType<Target>(property);
+    }
+    if (!Fits<T>(value)) ValueNotOfThePropertysKind(property);
     if (value.source == ValueSource::States && value.statesTarget->name != Target::kType.name) {
-      throw "the visual states were declared for another type";
+      VisualStatesDeclaredForAnotherType(property);
     }
   }
 };
