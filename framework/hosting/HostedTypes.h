@@ -125,12 +125,13 @@ constexpr int TimesShown(const TypeInfo* type) {
   return (0 + ... + (IsSameType(Handlers::kShows, type) ? 1 : 0));
 }
 
-// The declaration of `type` itself (not of a base type), or null.
-constexpr const HostedType* FindHostedType(const TypeInfo& type) {
+// Whether `type` itself is hosted (by names, not by comparing an address with null, which GCC
+// under AddressSanitizer refuses at compile time).
+constexpr bool IsHosted(const TypeInfo& type) {
   for (const HostedType& hosted : kHostedTypes) {
-    if (IsSameType(hosted.type, &type)) return &hosted;
+    if (IsSameType(hosted.type, &type)) return true;
   }
-  return nullptr;
+  return false;
 }
 
 // The checks of a platform's handler table, one instantiation per hosted type and per handler,
@@ -143,7 +144,7 @@ struct HostedTypeShownOnce {
 };
 template <class Handler>
 struct HandlerShowsAHostedType {
-  static_assert(FindHostedType(*Handler::kShows) != nullptr,
+  static_assert(IsHosted(*Handler::kShows),
                 "the handler in this instantiation shows a type that is not hosted");
   static constexpr bool kChecked = true;
 };
@@ -172,6 +173,14 @@ std::span<const HandlerRow<Base>> HandlerRowsOf() {
     return rows;
   }();
   return kRows;
+}
+
+// The declaration of `type` itself (not of a base type), or null.
+constexpr const HostedType* FindHostedType(const TypeInfo& type) {
+  for (const HostedType& hosted : kHostedTypes) {
+    if (IsSameType(hosted.type, &type)) return &hosted;
+  }
+  return nullptr;
 }
 
 // What `type` itself declares a host must follow; empty when it is not hosted.
