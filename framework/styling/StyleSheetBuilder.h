@@ -313,6 +313,12 @@ constexpr SheetCounts Count(std::span<const StyleRow> styles) {
   return n;
 }
 
+// Stops the check below at the property of the first row whose position does not follow the
+// one before it, so that the compiler names it (and, where it shows the arguments, the position).
+constexpr bool ReferenceOutOfDeclarationOrder(const BindableProperty& property, SourcePosition) {
+  return StopAtProperty(property);
+}
+
 // True when the references of the sheet stand at ascending positions in declaration order
 // (a state's setters where its group list is declared), as the declarations they stand for.
 constexpr bool PositionsAscend(std::span<const StyleRow> styles) {
@@ -326,10 +332,12 @@ constexpr bool PositionsAscend(std::span<const StyleRow> styles) {
   };
   for (const StyleRow& style : styles) {
     for (const SetterRow& setter : style.Setters()) {
-      if (!follows(setter)) return false;
+      if (!follows(setter)) return ReferenceOutOfDeclarationOrder(*setter.property, setter.at);
       for (std::size_t s = 0; s < setter.value.stateCount; ++s) {
         for (const SetterRow& stateSetter : setter.value.states[s].Setters()) {
-          if (!follows(stateSetter)) return false;
+          if (!follows(stateSetter)) {
+            return ReferenceOutOfDeclarationOrder(*stateSetter.property, stateSetter.at);
+          }
         }
       }
     }
