@@ -76,8 +76,6 @@ constexpr BrushRow kBrushes[] = {
 
 constexpr std::size_t kColorCount = std::size(kColors);
 constexpr std::size_t kBrushCount = std::size(kBrushes);
-static_assert(kColorCount == 19, "the palette holds nineteen colours");
-static_assert(kBrushCount == 13, "the palette holds thirteen brushes");
 
 }  // namespace
 

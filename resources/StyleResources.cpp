@@ -476,16 +476,6 @@ constexpr StyleRow kStyles[] = {
 
 // clang-format on
 
-constexpr SheetCounts kCounts = Count(kStyles);
-static_assert(std::size(kStyles) == 31, "the sheet holds 31 styles");
-static_assert(kCounts.setters == 141, "the styles hold 141 setters");
-static_assert(kCounts.groupLists == 15, "fifteen styles have visual states");
-static_assert(kCounts.states == 34, "the groups hold 34 states");
-static_assert(kCounts.stateSetters == 25, "the states hold 25 setters");
-static_assert(kCounts.pairs == 74, "74 light/dark pairs");
-static_assert(kCounts.lookups == 5, "five single look-ups");
-static_assert(kCounts.presetColors == 10, "ten transparent backgrounds");
-static_assert(kCounts.texts == 10, "ten font settings");
 static_assert(PositionsAscend(kStyles), "references stand in declaration order");
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace ui {
 // enumerations and objects, which enumeration or class.
 class BindableProperty {
  public:
-  std::string_view Name() const { return name_; }
+  constexpr std::string_view Name() const { return name_; }
   const TypeInfo& DeclaringType() const { return *declaringType_; }
   ValueKind Kind() const { return kind_; }
   const Value& DefaultValue() const { return default_; }
@@ -50,6 +50,14 @@ class BindableProperty {
   const EnumInfo* enumType_;    // of an enumeration property
   const TypeInfo* objectType_;  // of an object property
 };
+
+// Ends a compile-time check at `property`, for a message that names it. A property is made at
+// run time, so reading it is not a constant expression: the compiler stops here and says which
+// property it is ("the value of 'ui::Button::Text' is not usable in a constant expression"),
+// after the chain of calls that led here, whose names say what is wrong.
+constexpr bool StopAtProperty(const BindableProperty& property) {
+  return property.Name().data() == nullptr;
+}
 
 // How a property of C++ type T is stored, read and written.
 template <class T>

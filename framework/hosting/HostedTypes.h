@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "framework/core/BindableProperty.h"
 #include "framework/elements/Accessibility.h"
@@ -118,17 +119,39 @@ constexpr bool IsSameType(const TypeInfo* a, const TypeInfo* b) {
 // them (the shell draws its items and shows the current page itself).
 inline constexpr const TypeInfo* kDrawnByParent[] = {&ShellItem::kType, &ShellContent::kType};
 
-// True when `Handlers` show, between them, each hosted type once.
+// How many of `Handlers` show `type`.
 template <class... Handlers>
-constexpr bool ShowsEachHostedTypeOnce() {
-  const TypeInfo* shown[] = {Handlers::kShows...};
-  if (sizeof...(Handlers) != std::size(kHostedTypes)) return false;
+constexpr int TimesShown(const TypeInfo* type) {
+  return (0 + ... + (IsSameType(Handlers::kShows, type) ? 1 : 0));
+}
+
+// Whether `type` itself is hosted (by names, not by comparing an address with null, which GCC
+// under AddressSanitizer refuses at compile time).
+constexpr bool IsHosted(const TypeInfo& type) {
   for (const HostedType& hosted : kHostedTypes) {
-    int times = 0;
-    for (const TypeInfo* type : shown) times += IsSameType(type, hosted.type) ? 1 : 0;
-    if (times != 1) return false;
+    if (IsSameType(hosted.type, &type)) return true;
   }
-  return true;
+  return false;
+}
+
+// The checks of a platform's handler table, one instantiation per hosted type and per handler,
+// so that the compiler's message names the type or the handler at fault.
+template <const TypeInfo* kHosted, class... Handlers>
+struct HostedTypeShownOnce {
+  static_assert(TimesShown<Handlers...>(kHosted) == 1,
+                "the hosted type in this instantiation has no handler, or more than one");
+  static constexpr bool kChecked = true;
+};
+template <class Handler>
+struct HandlerShowsAHostedType {
+  static_assert(IsHosted(*Handler::kShows),
+                "the handler in this instantiation shows a type that is not hosted");
+  static constexpr bool kChecked = true;
+};
+template <class... Handlers, std::size_t... I>
+constexpr bool ShowsEachHostedTypeOnce(std::index_sequence<I...>) {
+  return (HostedTypeShownOnce<kHostedTypes[I].type, Handlers...>::kChecked && ...) &&
+         (HandlerShowsAHostedType<Handlers>::kChecked && ...);
 }
 
 // The one instance of each handler class.
@@ -140,8 +163,8 @@ inline const Handler kHandler{};
 // a platform that leaves a hosted type without a handler does not compile.
 template <class Base, class... Handlers>
 std::span<const HandlerRow<Base>> HandlerRowsOf() {
-  static_assert(ShowsEachHostedTypeOnce<Handlers...>(),
-                "a platform shows each hosted type with exactly one handler");
+  static_assert(
+      ShowsEachHostedTypeOnce<Handlers...>(std::make_index_sequence<std::size(kHostedTypes)>()));
   static constexpr auto kRows = [] {
     std::array<HandlerRow<Base>, sizeof...(Handlers) + std::size(kDrawnByParent)> rows{};
     std::size_t i = 0;
@@ -178,6 +201,15 @@ constexpr const HandlerRow<Handler>* FindRow(std::span<const HandlerRow<Handler>
   return nullptr;
 }
 
+// Where a handler's mapping table and its type's declaration disagree: each stops the check at
+// the property at fault, so that the compiler names it after the function's name.
+constexpr bool PropertyLeftUnmapped(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+constexpr bool PropertyNotDeclaredByTheType(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+
 // True when `mappings` names every property `type` declares; a handler that leaves one out
 // would show a stale value after it changes.
 template <class Mapping, std::size_t N>
@@ -185,7 +217,7 @@ constexpr bool MapsEveryDeclaredProperty(const Mapping (&mappings)[N], const Typ
   for (const BindableProperty* property : DeclaredFollows(type)) {
     bool mapped = false;
     for (const Mapping& mapping : mappings) mapped = mapped || mapping.property == property;
-    if (!mapped) return false;
+    if (!mapped) return PropertyLeftUnmapped(*property);
   }
   return true;
 }
@@ -199,7 +231,7 @@ constexpr bool MapsOnlyDeclaredProperties(const Mapping (&mappings)[N], const Ty
     for (const BindableProperty* property : DeclaredFollows(type)) {
       declared = declared || mapping.property == property;
     }
-    if (!declared) return false;
+    if (!declared) return PropertyNotDeclaredByTheType(*mapping.property);
   }
   return true;
 }
@@ -209,15 +241,16 @@ AccessibleTexts AccessibleTextsOf(const Element& element);
 
 }  // namespace ui
 
-// Checks a handler's mapping table against its type's declaration, at compile time. GCC under
-// AddressSanitizer cannot compare the addresses of two properties at compile time, so there
-// the check is left to the other builds (the plain build of the test command among them).
+// Checks a handler's mapping table against its type's declaration, at compile time; the
+// compiler's message names the type and the property at fault. GCC under AddressSanitizer
+// cannot compare the addresses of two properties at compile time, so there the check is left
+// to the other builds (the plain build of the test command among them).
 #if defined(__SANITIZE_ADDRESS__)
 #define UI_CHECK_MAPPINGS(mappings, type) static_assert(sizeof(mappings) > 0)
 #else
-#define UI_CHECK_MAPPINGS(mappings, type)                                    \
-  static_assert(::ui::MapsEveryDeclaredProperty(mappings, type),             \
-                "the handler leaves a property its type declares unmapped"); \
-  static_assert(::ui::MapsOnlyDeclaredProperties(mappings, type),            \
-                "the handler maps a property its type does not declare")
+#define UI_CHECK_MAPPINGS(mappings, type)                                                 \
+  static_assert(::ui::MapsEveryDeclaredProperty(mappings, type),                          \
+                "the handler of " #type " leaves a property its type declares unmapped"); \
+  static_assert(::ui::MapsOnlyDeclaredProperties(mappings, type),                         \
+                "the handler of " #type " maps a property its type does not declare")
 #endif

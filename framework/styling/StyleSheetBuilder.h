@@ -186,6 +186,19 @@ consteval bool Fits(const SetterValue& value) {
   return false;
 }
 
+// What a row may get wrong: each stops the compilation at the row's property, so that the
+// compiler names it after the function's name (and, for the first, the style's target type).
+template <class Target>
+constexpr bool PropertyNotOfTheStylesTargetType(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+constexpr bool ValueNotOfThePropertysKind(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+constexpr bool VisualStatesDeclaredForAnotherType(const BindableProperty& property) {
+  return StopAtProperty(property);
+}
+
 // A setter row for a style whose target is `Target`. Its property must be declared by Target
 // or one of its bases, and its value must be of the property's kind; a row that breaks either
 // does not compile.
@@ -197,11 +210,12 @@ struct Row {
   consteval Row(const Property<Owner, T, Scope>& property, SetterValue value,
                 SourcePosition at = {})
       : row{&property, value, at} {
-    static_assert(std::is_base_of_v<Scope, Target>,
-                  "the property is not one of the style's target type");
-    if (!Fits<T>(value)) throw "the value is not of the property's kind";
+    if constexpr (!std::is_base_of_v<Scope, Target>) {
+      PropertyNotOfTheStylesTargetType<Target>(property);
+    }
+    if (!Fits<T>(value)) ValueNotOfThePropertysKind(property);
     if (value.source == ValueSource::States && value.statesTarget->name != Target::kType.name) {
-      throw "the visual states were declared for another type";
+      VisualStatesDeclaredForAnotherType(property);
     }
   }
 };
@@ -266,7 +280,7 @@ constexpr StyleRow Keyed(std::string_view key, const Setters<Target, N>& setters
   return {&Target::kType, setters.rows.data(), N, key};
 }
 
-// ----- what a sheet holds, for its compile-time checks -----
+// ----- what a sheet holds: the builder's storage, and the table's order -----
 
 struct SheetCounts {
   std::size_t setters = 0, groupLists = 0, states = 0, stateSetters = 0;
@@ -299,6 +313,12 @@ constexpr SheetCounts Count(std::span<const StyleRow> styles) {
   return n;
 }
 
+// Stops the check below at the property of the first row whose position does not follow the
+// one before it, so that the compiler names it (and, where it shows the arguments, the position).
+constexpr bool ReferenceOutOfDeclarationOrder(const BindableProperty& property, SourcePosition) {
+  return StopAtProperty(property);
+}
+
 // True when the references of the sheet stand at ascending positions in declaration order
 // (a state's setters where its group list is declared), as the declarations they stand for.
 constexpr bool PositionsAscend(std::span<const StyleRow> styles) {
@@ -312,10 +332,12 @@ constexpr bool PositionsAscend(std::span<const StyleRow> styles) {
   };
   for (const StyleRow& style : styles) {
     for (const SetterRow& setter : style.Setters()) {
-      if (!follows(setter)) return false;
+      if (!follows(setter)) return ReferenceOutOfDeclarationOrder(*setter.property, setter.at);
       for (std::size_t s = 0; s < setter.value.stateCount; ++s) {
         for (const SetterRow& stateSetter : setter.value.states[s].Setters()) {
-          if (!follows(stateSetter)) return false;
+          if (!follows(stateSetter)) {
+            return ReferenceOutOfDeclarationOrder(*stateSetter.property, stateSetter.at);
+          }
         }
       }
     }

@@ -230,9 +230,32 @@ TEST(StyleSheet, VisualStatesKeepTheirOrderAndNames) {
   }
 }
 
+// How many setters of each kind this app's theme declares, as built. These are the app's own
+// numbers, checked here rather than where the theme is declared, so that a theme copied from
+// this one is free to grow.
 TEST(StyleSheet, CountsOfTheBuiltSheet) {
   ThemedApplication t;
-  std::size_t pairs = 0, transparent = 0, fonts = 0, total = 0;
+  std::size_t styleSetters = 0, groupLists = 0, states = 0, stateSetters = 0;
+  for (const auto& entry : t.sheet->Entries()) {
+    for (const auto& setter : entry.value.As<ui::Style>()->Setters()) {
+      ++styleSetters;
+      auto list = setter->GetValue().As<ui::VisualStateGroupList>();
+      if (!list) continue;
+      ++groupLists;
+      for (const auto& group : list->Groups()) {
+        for (const auto& state : group->States()) {
+          ++states;
+          stateSetters += state->Setters().Count();
+        }
+      }
+    }
+  }
+  EXPECT_EQ(styleSetters, 141u);
+  EXPECT_EQ(groupLists, 15u);
+  EXPECT_EQ(states, 34u);
+  EXPECT_EQ(stateSetters, 25u);
+
+  std::size_t pairs = 0, lookups = 0, transparent = 0, fonts = 0, total = 0;
   const auto all = AllSetters(*t.sheet);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const ui::Value& v = all[i]->GetValue();
@@ -242,6 +265,10 @@ TEST(StyleSheet, CountsOfTheBuiltSheet) {
       EXPECT_TRUE(pair->HasLight() && pair->HasDark());
       EXPECT_TRUE(pair->Light().As<ui::Color>() && pair->Dark().As<ui::Color>());
     }
+    // A single look-up holds the palette's own colour object.
+    for (const auto& colour : t.palette->Entries()) {
+      if (v.RawObject() != nullptr && v.RawObject() == colour.value.RawObject()) ++lookups;
+    }
     if (v.RawObject() == ui::Colors::Transparent.get()) ++transparent;
     if (v.Is<std::string>()) {
       ++fonts;
@@ -250,8 +277,9 @@ TEST(StyleSheet, CountsOfTheBuiltSheet) {
       EXPECT_EQ(all[i + 1]->GetValue(), ui::Value(14.0)) << "a font size follows each font";
     }
   }
-  EXPECT_EQ(total, 166u);
+  EXPECT_EQ(total, styleSetters + stateSetters);
   EXPECT_EQ(pairs, 74u);
+  EXPECT_EQ(lookups, 5u);
   EXPECT_EQ(transparent, 10u);
   EXPECT_EQ(fonts, 10u);
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -224,13 +225,14 @@ void FontSettingsAreMended(const Scene& s) {
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_TRUE(ReadKeptFontRendering(kept.read(1 << 20)).has_value());
 }
-// The page was saved in the light appearance: its background is the light page's.
+// The page was saved in the light appearance: below its content it shows the light page's
+// background, the theme's white (the dark page's is near black).
 void PageIsLight(const Scene& s) {
   PageIsSaved(s);
   const QImage page = testing::PageIn(s.Path("page.png"));
   const QPoint empty(page.width() / 2, page.height() - 10);
   if (page.rect().contains(empty)) {
-    EXPECT_EQ(page.pixel(empty), testing::ReferencePage(QStringLiteral("light")).pixel(empty));
+    EXPECT_EQ(QColor(page.pixel(empty)).name(), QStringLiteral("#ffffff"));
   }
 }
 

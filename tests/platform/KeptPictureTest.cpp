@@ -120,12 +120,20 @@ bool Screenshot(const QTemporaryDir& dir, const char* appearance) {
 
 // A start draws the kept picture as it was kept, without rendering it (pixels changed in the
 // folder show), and renders it where it would be drawn otherwise: in the other appearance (its
-// backdrop differs), the page is its reference, and what is kept is then that rendering.
+// backdrop differs) the page is as a first start draws it, and what is kept is then that
+// rendering. Each page is compared with a first start's, not with the reference pictures: what
+// is kept is the subject here, not how the page looks.
 TEST(KeptPicture, IsDrawnAsKeptOnlyWhereItWasDrawnSo) {
+  // Each appearance as a start with an empty cache folder draws it.
+  QTemporaryDir firstDark;
+  ASSERT_TRUE(Screenshot(firstDark, "dark"));
+  const QImage dark = testing::PageIn(firstDark.filePath(QStringLiteral("page.png")));
   QTemporaryDir dir;
   const QString shot = dir.filePath(QStringLiteral("page.png"));
   ASSERT_TRUE(Screenshot(dir, "light"));
-  EXPECT_TRUE(testing::IsTheReferencePage(shot, "light"));
+  const QImage light = testing::PageIn(shot);
+  ASSERT_FALSE(light.isNull() || dark.isNull());
+
   const QStringList kept = QDir(dir.filePath("cache/quillharbor")).entryList({"picture-*"});
   ASSERT_EQ(kept.size(), 1);
   // The kept file's last pixels (the file ends with them) given another blue.
@@ -140,11 +148,12 @@ TEST(KeptPicture, IsDrawnAsKeptOnlyWhereItWasDrawnSo) {
   file.close();
 
   ASSERT_TRUE(Screenshot(dir, "light"));
-  EXPECT_FALSE(testing::IsTheReferencePage(shot, "light")) << "the kept picture was not drawn";
+  EXPECT_FALSE(testing::LooksLike(testing::PageIn(shot), light, "the first light page"))
+      << "the kept picture was not drawn";
   ASSERT_TRUE(Screenshot(dir, "dark"));
-  EXPECT_TRUE(testing::IsTheReferencePage(shot, "dark"));
+  EXPECT_TRUE(testing::LooksLike(testing::PageIn(shot), dark, "the first dark page"));
   ASSERT_TRUE(Screenshot(dir, "light"));
-  EXPECT_TRUE(testing::IsTheReferencePage(shot, "light"));
+  EXPECT_TRUE(testing::LooksLike(testing::PageIn(shot), light, "the first light page"));
 }
 
 }  // namespace

@@ -87,13 +87,11 @@ QImage PageIn(const QString& file) {
   return QImage(file).convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage ReferencePage(const QString& appearance) {
-  return PageIn(QStringLiteral(QUILLHARBOR_REFERENCES "/welcome-%1.png").arg(appearance));
-}
-
 ::testing::AssertionResult IsTheReferencePage(const QString& file, const QString& appearance) {
   const std::string name = "tests/platform/references/welcome-" + appearance.toStdString() + ".png";
-  ::testing::AssertionResult same = LooksLike(PageIn(file), ReferencePage(appearance), name);
+  const QImage reference =
+      PageIn(QStringLiteral(QUILLHARBOR_REFERENCES "/welcome-%1.png").arg(appearance));
+  ::testing::AssertionResult same = LooksLike(PageIn(file), reference, name);
   if (!same) {
     same << " (after a deliberate change of the look, scripts/update-references makes new "
             "reference pictures)";

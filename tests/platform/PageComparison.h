@@ -35,12 +35,9 @@ PageDifference DifferenceBetween(const QImage& page, const QImage& reference);
 // A picture from a file, in the one format the comparison reads; null when it is not one.
 QImage PageIn(const QString& file);
 
-// The page after three taps in `appearance` ("light" or "dark"), as it must look: the pictures
-// kept beside these tests.
-QImage ReferencePage(const QString& appearance);
-
-// Whether the screenshot at `file` is the reference page in `appearance`; says how to make new
-// reference pictures when it is not.
+// Whether the screenshot at `file` is the page after three taps in `appearance` ("light" or
+// "dark") as the reference pictures kept beside these tests show it; says how to make new
+// reference pictures when it is not. Only the tests about the page's pixels compare with them.
 ::testing::AssertionResult IsTheReferencePage(const QString& file, const QString& appearance);
 
 }  // namespace qh::host::testing

@@ -115,8 +115,9 @@ double Contrast(const QColor& a, const QColor& b) {
 class KeyboardTest : public ::testing::TestWithParam<AppearanceChoice> {};
 
 // The focus starts on the button (a screen reader says where the user is), with no ring until
-// the keyboard is used; the first Tab keeps it there (containers are no tab stops) and shows
-// the ring inside it, standing out at least 3:1 from the fill next to it, leaving its size.
+// the keyboard is used; Tab goes round the page's controls (its containers are no tab stops)
+// back to the button, which then shows the ring inside it, standing out at least 3:1 from the
+// fill next to it, leaving its size.
 TEST_P(KeyboardTest, TheFocusStartsOnTheButtonAndTabShowsItsRing) {
   RunningApp running(GetParam());
   QWidget& top = *running.platform.TopWindow();
@@ -128,9 +129,18 @@ TEST_P(KeyboardTest, TheFocusStartsOnTheButtonAndTabShowsItsRing) {
   const QRect area(button.mapTo(&top, QPoint()), button.size());
   const QImage before = running.Grab();
 
-  QTest::keyClick(&button, Qt::Key_Tab);  // where the keyboard sends it: the focus
-  RunningApp::Settle();
-  EXPECT_EQ(QApplication::focusWidget(), &button);
+  // Where the keyboard sends it: the focus. A page has fewer tab stops than this.
+  constexpr int kMostTabStops = 64;
+  for (int presses = 0; presses < kMostTabStops; ++presses) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    RunningApp::Settle();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->findChildren<QWidget*>().isEmpty())
+        << "a container took the focus: " << focused->metaObject()->className();
+    if (focused == &button) break;
+  }
+  ASSERT_EQ(QApplication::focusWidget(), &button) << "Tab never came back to the button";
   const QImage after = running.Grab();
   EXPECT_EQ(button.size(), size);
 

@@ -41,7 +41,8 @@ timer_t gWatchdog{};
 bool gWatchdogMade = false;
 // Whether the main loop runs, to answer a signal.
 std::atomic<bool> gLoopAnswers{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
+static_assert(std::atomic<bool>::is_always_lock_free,
+              "std::atomic<bool> is read in a signal handler, so it must be lock-free");
 // How long the main loop has to answer a signal before the program ends without it.
 constexpr long kGraceNanoseconds = 300'000'000;
 
