@@ -17,6 +17,7 @@ void ResourceDictionary::Add(std::string_view key, Value value) {
     throw ResourceError("the key '" + std::string(key) + "' is already in the dictionary");
   }
   entries_.push_back(Entry{std::string(key), nullptr, std::move(value), hash});
+  keyed_ |= SummaryBit(hash);
   IndexLast();
 }
 
@@ -25,7 +26,9 @@ void ResourceDictionary::AddImplicit(const TypeInfo& type, Value value) {
     throw ResourceError("an implicit style for " + std::string(type.name) +
                         " is already in the dictionary");
   }
-  entries_.push_back(Entry{std::string(), &type, std::move(value), HashType(type)});
+  const std::size_t hash = HashType(type);
+  entries_.push_back(Entry{std::string(), &type, std::move(value), hash});
+  implicit_ |= SummaryBit(hash);
   IndexLast();
 }
 
@@ -75,12 +78,14 @@ const Value* ResourceDictionary::FindOwnWhere(std::size_t hash, Match&& match) c
   return nullptr;
 }
 
-const Value* ResourceDictionary::FindOwn(std::string_view key, std::size_t hash) const {
+const Value* ResourceDictionary::ProbeKeyed(std::string_view key, std::size_t hash) const {
   return FindOwnWhere(hash, [key](const Entry& e) { return !e.IsImplicit() && e.key == key; });
 }
 
 const Value* ResourceDictionary::FindOwnImplicit(const TypeInfo& type) const {
-  return FindOwnWhere(HashType(type), [&type](const Entry& e) { return e.implicitType == &type; });
+  const std::size_t hash = HashType(type);
+  if ((implicit_ & SummaryBit(hash)) == 0) return nullptr;
+  return FindOwnWhere(hash, [&type](const Entry& e) { return e.implicitType == &type; });
 }
 
 template <class FindOwnIn>

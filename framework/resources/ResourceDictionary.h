@@ -20,7 +20,10 @@ namespace ui {
 // under their target type instead of a text key.
 //
 // Entries sit in one flat array with their keys' hashes; past a few entries an open-addressing
-// index of entry numbers finds them without a scan. No node per entry, no key copied twice.
+// index of entry numbers finds them without a scan. No node per entry, no key copied twice. A
+// bit per entry in a 64-bit summary of the hashes turns most misses away before either: a look-up
+// passes through dictionaries that do not hold its key (a style sheet's, on the way to the
+// palette) more often than it ends in one.
 class ResourceDictionary : public Object {
   UI_OBJECT(ResourceDictionary, Object)
 
@@ -77,7 +80,10 @@ class ResourceDictionary : public Object {
 
  private:
   const Value* Find(std::string_view key, std::size_t hash) const;
-  const Value* FindOwn(std::string_view key, std::size_t hash) const;
+  const Value* FindOwn(std::string_view key, std::size_t hash) const {
+    return (keyed_ & SummaryBit(hash)) != 0 ? ProbeKeyed(key, hash) : nullptr;
+  }
+  const Value* ProbeKeyed(std::string_view key, std::size_t hash) const;
   const Value* FindOwnImplicit(const TypeInfo& type) const;
   // Own entries, then the loaded source, then the merged dictionaries, last merged first.
   template <class FindOwnIn>
@@ -87,8 +93,14 @@ class ResourceDictionary : public Object {
   void IndexLast();
   void Rehash(std::size_t capacity);
   void Place(std::size_t entry);
+  // The summary bit of a hash: its top six bits pick one of 64.
+  static constexpr std::uint64_t SummaryBit(std::size_t hash) {
+    return std::uint64_t{1} << (static_cast<std::uint64_t>(hash) >> 58);
+  }
 
   std::vector<Entry> entries_;
+  std::uint64_t keyed_ = 0;           // summary of the keyed entries' hashes
+  std::uint64_t implicit_ = 0;        // and of the implicit ones'
   std::vector<std::uint32_t> slots_;  // entry number + 1, or 0 for a free slot
   ObjectList<ResourceDictionary> merged_;
   std::optional<Uri> source_;

@@ -220,24 +220,24 @@ class Builder {
   }
 
   void AssignValue(BuiltSetter& built, Enclosure& outer) {
-    static const MemberInfo* const kLight = LightDarkPair::kType.FindMember("Light");
-    static const MemberInfo* const kDark = LightDarkPair::kType.FindMember("Dark");
-    static const MemberInfo* const kSetterValue = Setter::kType.FindMember("Value");
+    static constexpr const MemberInfo* kLight = LightDarkPair::kType.FindMember("Light");
+    static constexpr const MemberInfo* kDark = LightDarkPair::kType.FindMember("Dark");
+    static constexpr const MemberInfo* kSetterValue = Setter::kType.FindMember("Value");
 
     const SetterValue& v = built.row->value;
     Setter& setter = *built.setter;
     switch (v.source) {
       case ValueSource::Pair: {
         LightDarkPair& pair = *built.pair;
-        built.light->SetKey(v.light, v.lightHash);
+        built.light->SetTableKey(v.light, v.lightHash);
         pair.SetLight(Resolve(*built.light, &pair, outer, kLight, built.row->at));
-        built.dark->SetKey(v.dark, v.darkHash);
+        built.dark->SetTableKey(v.dark, v.darkHash);
         pair.SetDark(Resolve(*built.dark, &pair, outer, kDark, built.row->at));
         setter.SetValue(Resolve(pair, nullptr, outer, kSetterValue, built.row->at));
         break;
       }
       case ValueSource::Lookup:
-        built.light->SetKey(v.light, v.lightHash);
+        built.light->SetTableKey(v.light, v.lightHash);
         setter.SetValue(Resolve(*built.light, nullptr, outer, kSetterValue, built.row->at));
         break;
       case ValueSource::PresetColor:
