@@ -88,24 +88,24 @@ const Value* ResourceDictionary::FindOwnImplicit(const TypeInfo& type) const {
   return FindOwnWhere(hash, [&type](const Entry& e) { return e.implicitType == &type; });
 }
 
-template <class FindOwnIn>
-const Value* ResourceDictionary::Search(FindOwnIn&& findOwnIn) const {
-  if (const Value* own = findOwnIn(*this)) return own;
+template <class FindIn>
+const Value* ResourceDictionary::SearchBeyondOwn(FindIn&& findIn) const {
   if (loaded_) {
-    if (const Value* found = loaded_->Search(findOwnIn)) return found;
+    if (const Value* found = findIn(*loaded_)) return found;
   }
   for (std::size_t i = merged_.Count(); i-- > 0;) {
-    if (const Value* found = merged_[i]->Search(findOwnIn)) return found;
+    if (const Value* found = findIn(*merged_[i])) return found;
   }
   return nullptr;
 }
 
-const Value* ResourceDictionary::Find(std::string_view key, std::size_t hash) const {
-  return Search([&](const ResourceDictionary& d) { return d.FindOwn(key, hash); });
+const Value* ResourceDictionary::FindBeyondOwn(std::string_view key, std::size_t hash) const {
+  return SearchBeyondOwn([&](const ResourceDictionary& d) { return d.Find(key, hash); });
 }
 
 const Value* ResourceDictionary::FindImplicit(const TypeInfo& type) const {
-  return Search([&](const ResourceDictionary& d) { return d.FindOwnImplicit(type); });
+  if (const Value* own = FindOwnImplicit(type)) return own;
+  return SearchBeyondOwn([&](const ResourceDictionary& d) { return d.FindImplicit(type); });
 }
 
 void ResourceDictionary::SetAndLoadSource(const Uri& uri, std::string_view resourcePath,

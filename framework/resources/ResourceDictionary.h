@@ -79,15 +79,23 @@ class ResourceDictionary : public Object {
   const ResourceDictionary* OwnResources() const override { return this; }
 
  private:
-  const Value* Find(std::string_view key, std::size_t hash) const;
+  // Inline up to the own entries' summary: most dictionaries a look-up passes through hold
+  // nothing it asks for and nothing merged.
+  const Value* Find(std::string_view key, std::size_t hash) const {
+    if (const Value* own = FindOwn(key, hash)) return own;
+    if (loaded_ == nullptr && merged_.Count() == 0) return nullptr;
+    return FindBeyondOwn(key, hash);
+  }
+  const Value* FindBeyondOwn(std::string_view key, std::size_t hash) const;
   const Value* FindOwn(std::string_view key, std::size_t hash) const {
     return (keyed_ & SummaryBit(hash)) != 0 ? ProbeKeyed(key, hash) : nullptr;
   }
   const Value* ProbeKeyed(std::string_view key, std::size_t hash) const;
   const Value* FindOwnImplicit(const TypeInfo& type) const;
-  // Own entries, then the loaded source, then the merged dictionaries, last merged first.
-  template <class FindOwnIn>
-  const Value* Search(FindOwnIn&& findOwnIn) const;
+  // After the own entries: the loaded source, then the merged dictionaries, last merged first;
+  // `findIn` searches each whole.
+  template <class FindIn>
+  const Value* SearchBeyondOwn(FindIn&& findIn) const;
   template <class Match>
   const Value* FindOwnWhere(std::size_t hash, Match&& match) const;
   void IndexLast();

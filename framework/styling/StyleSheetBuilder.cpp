@@ -131,19 +131,14 @@ class Builder {
     list.list = arena_.Make<VisualStateGroupList>(arena_.Memory());
   }
 
-  // Phase 2: the sheet's scope, then one per setter, each group list's right after its
-  // setter's, holding the group's and the states' names.
+  // Phase 2: the name scopes. Neither the sheet nor a setter declares a name of its own, so
+  // theirs are empty: one empty scope stands for the sheet's and another for every setter's.
+  // Each group list's holds the group's and the states' names.
   void CreateNameScopes() {
-    scopes_ = std::make_unique<NameScope[]>(1 + setters_.size() + lists_.size());
-    std::size_t next = 0;
-    sheetScope_ = &scopes_[next++];
-    setterScopes_.resize(setters_.size());
-    std::size_t list = 0;
-    for (std::size_t i = 0; i < setters_.size(); ++i) {
-      setterScopes_[i] = &scopes_[next++];
-      if (setters_[i].row->value.source != ValueSource::States) continue;
-      BuiltGroupList& built = lists_[list++];
-      built.scope = &scopes_[next++];
+    listScopes_ = std::make_unique<NameScope[]>(lists_.size());
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+      BuiltGroupList& built = lists_[i];
+      built.scope = &listScopes_[i];
       built.scope->Reserve(1 + built.states.size());
       built.scope->RegisterName(built.row->light, built.group);
       for (const BuiltState& state : built.states) {
@@ -166,10 +161,10 @@ class Builder {
         BuiltSetter& built = setters_[next];
         built.setter->SetProperty(*built.row->property);
         if (built.row->value.source == ValueSource::States) {
-          AssignGroupList(lists_[list++], built, style, *setterScopes_[next]);
+          AssignGroupList(lists_[list++], built, style);
         } else {
-          Enclosure outer(*built.setter, {&style, &sheet_}, {setterScopes_[next], 2},
-                          {{sheetScope_, 2}});
+          Enclosure outer(*built.setter, {&style, &sheet_}, {&setterScope_, 2},
+                          {{&sheetScope_, 2}});
           AssignValue(built, outer);
         }
         style.Setters().Add(std::move(built.setter));
@@ -183,8 +178,7 @@ class Builder {
     }
   }
 
-  void AssignGroupList(BuiltGroupList& built, BuiltSetter& styleSetter, Style& style,
-                       NameScope& styleSetterScope) {
+  void AssignGroupList(BuiltGroupList& built, BuiltSetter& styleSetter, Style& style) {
     built.group->SetName(built.row->light);
     for (BuiltState& state : built.states) {
       state.state->SetName(state.row->name);
@@ -194,7 +188,7 @@ class Builder {
                         {state.state.get(), built.group.get(), built.list.get(),
                          styleSetter.setter.get(), &style, &sheet_},
                         {built.scope, state.setters.size() > 1 ? 5 : 4},
-                        {{&styleSetterScope, 2}, {sheetScope_, 2}});
+                        {{&setterScope_, 2}, {&sheetScope_, 2}});
         AssignValue(setter, outer);
         state.state->Setters().Add(std::move(setter.setter));
       }
@@ -300,9 +294,9 @@ class Builder {
   std::vector<std::shared_ptr<Style>> built_;
   std::size_t listCount_ = 0, stateCount_ = 0, stateSetterCount_ = 0;
 
-  std::unique_ptr<NameScope[]> scopes_;
-  NameScope* sheetScope_ = nullptr;
-  std::vector<NameScope*> setterScopes_;
+  NameScope sheetScope_;
+  NameScope setterScope_;
+  std::unique_ptr<NameScope[]> listScopes_;
 };
 
 }  // namespace
