@@ -1,29 +1,27 @@
 #include "framework/resources/ResourceContext.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace ui {
 namespace {
-// Live contexts, oldest first. A stack in practice; any may end first.
-std::vector<const ResourceContext*>& Live() {
-  thread_local std::vector<const ResourceContext*> live;
-  return live;
-}
+// The newest live context of this thread. A stack in practice; any may end first.
+thread_local ResourceContext* newest = nullptr;
 }  // namespace
 
-ResourceContext::ResourceContext() {
-  Live().push_back(this);
+ResourceContext::ResourceContext() : older_(newest) {
+  if (older_ != nullptr) older_->newer_ = this;
+  newest = this;
 }
 
 ResourceContext::~ResourceContext() {
-  auto& live = Live();
-  live.erase(std::find(live.begin(), live.end(), this));
+  if (older_ != nullptr) older_->newer_ = newer_;
+  if (newer_ != nullptr) {
+    newer_->older_ = older_;
+  } else if (newest == this) {
+    newest = older_;
+  }
 }
 
 const ResourceContext* ResourceContext::Ambient() {
-  const auto& live = Live();
-  return live.empty() ? nullptr : live.back();
+  return newest;
 }
 
 }  // namespace ui

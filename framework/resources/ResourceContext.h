@@ -26,6 +26,12 @@ class ResourceContext {
  protected:
   ResourceContext();
   virtual ~ResourceContext();
+
+ private:
+  // The live contexts of a thread are linked through themselves, oldest first: making one
+  // neither allocates nor leaves anything for the thread's end to tear down.
+  ResourceContext* older_ = nullptr;
+  ResourceContext* newer_ = nullptr;
 };
 
 }  // namespace ui

@@ -63,7 +63,7 @@ void ResourceDictionary::IndexLast() {
 }
 
 template <class Match>
-const Value* ResourceDictionary::FindOwnWhere(std::size_t hash, Match&& match) const {
+inline const Value* ResourceDictionary::FindOwnWhere(std::size_t hash, Match&& match) const {
   if (slots_.empty()) {
     for (const Entry& e : entries_) {
       if (e.hash == hash && match(e)) return &e.value;
@@ -89,7 +89,7 @@ const Value* ResourceDictionary::FindOwnImplicit(const TypeInfo& type) const {
 }
 
 template <class FindIn>
-const Value* ResourceDictionary::SearchBeyondOwn(FindIn&& findIn) const {
+inline const Value* ResourceDictionary::SearchBeyondOwn(FindIn&& findIn) const {
   if (loaded_) {
     if (const Value* found = findIn(*loaded_)) return found;
   }
