@@ -141,7 +141,7 @@ class ValueProvider {
 class ResourceLookup final : public ValueProvider {
  public:
   ResourceLookup() = default;
-  // The key may be a view of the look-up's own copy: not copied along with it.
+  // Not copied: its key may be a view of its own copy of the text.
   ResourceLookup(const ResourceLookup&) = delete;
   ResourceLookup& operator=(const ResourceLookup&) = delete;
 
