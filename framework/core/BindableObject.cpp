@@ -34,7 +34,8 @@ void BindableObject::SetValue(const BindableProperty& property, Value value, Val
   if (slot == nullptr) {
     // Room for what a styled element sets, in one allocation rather than four as it grows.
     if (slots_.capacity() == 0) slots_.reserve(kSlotsAtFirst);
-    slot = &slots_.emplace_back(Slot{&property, {}, 0});
+    slot = &slots_.emplace_back();  // made in place: no layer is moved
+    slot->property = &property;
   }
   const auto index = static_cast<std::size_t>(layer);
   const bool wins = slot->setMask < (2u << index);  // no stronger layer is set

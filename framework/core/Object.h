@@ -61,7 +61,7 @@ struct TypeInfo {
   }
 
   // The member declared by this type under `name`, or null.
-  const MemberInfo* FindMember(std::string_view memberName) const {
+  constexpr const MemberInfo* FindMember(std::string_view memberName) const {
     for (std::size_t i = 0; i < memberCount; ++i) {
       if (members[i].name == memberName) return &members[i];
     }

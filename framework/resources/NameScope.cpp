@@ -9,7 +9,7 @@ void NameScope::RegisterName(std::string_view name, ObjectPtr object) {
   if (FindByName(name) != nullptr) {
     throw ResourceError("the name '" + std::string(name) + "' is already registered");
   }
-  names_.emplace_back(std::string(name), std::move(object));
+  names_.emplace_back(name, std::move(object));
 }
 
 Object* NameScope::FindByName(std::string_view name) const {

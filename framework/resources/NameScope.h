@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/Object.h"
+#include "framework/core/ObjectList.h"
 
 namespace ui {
 
@@ -14,6 +15,10 @@ class NameScope final : public Object {
   UI_OBJECT(NameScope, Object)
 
  public:
+  NameScope() = default;
+  // The table's storage from `memory`, for scopes made together with what they name.
+  explicit NameScope(ListMemory* memory) : names_(Names::allocator_type(memory)) {}
+
   // Throws ResourceError when the name is empty or already registered.
   void RegisterName(std::string_view name, ObjectPtr object);
   void Reserve(std::size_t names) { names_.reserve(names); }
@@ -21,7 +26,9 @@ class NameScope final : public Object {
   std::size_t Count() const { return names_.size(); }
 
  private:
-  std::vector<std::pair<std::string, ObjectPtr>> names_;
+  using Names = std::vector<std::pair<std::string, ObjectPtr>,
+                            ListAllocator<std::pair<std::string, ObjectPtr>>>;
+  Names names_;
 };
 
 }  // namespace ui

@@ -18,7 +18,7 @@ class ResourceContext {
   // The innermost context alive on this thread: the one constructed last and not yet
   // destroyed, or null. Declarations built outside any tree (a style sheet loaded into the
   // application's resources) end their static look-ups there.
-  static const ResourceContext* Ambient();
+  static const ResourceContext* Ambient() { return newest_; }
 
   ResourceContext(const ResourceContext&) = delete;
   ResourceContext& operator=(const ResourceContext&) = delete;
@@ -26,6 +26,13 @@ class ResourceContext {
  protected:
   ResourceContext();
   virtual ~ResourceContext();
+
+ private:
+  // The live contexts of a thread are linked through themselves, oldest first: making one
+  // neither allocates nor leaves anything for the thread's end to tear down.
+  static inline thread_local ResourceContext* newest_ = nullptr;
+  ResourceContext* older_ = nullptr;
+  ResourceContext* newer_ = nullptr;
 };
 
 }  // namespace ui

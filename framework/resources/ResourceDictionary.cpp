@@ -17,6 +17,7 @@ void ResourceDictionary::Add(std::string_view key, Value value) {
     throw ResourceError("the key '" + std::string(key) + "' is already in the dictionary");
   }
   entries_.push_back(Entry{std::string(key), nullptr, std::move(value), hash});
+  keyed_ |= SummaryBit(hash);
   IndexLast();
 }
 
@@ -25,7 +26,9 @@ void ResourceDictionary::AddImplicit(const TypeInfo& type, Value value) {
     throw ResourceError("an implicit style for " + std::string(type.name) +
                         " is already in the dictionary");
   }
-  entries_.push_back(Entry{std::string(), &type, std::move(value), HashType(type)});
+  const std::size_t hash = HashType(type);
+  entries_.push_back(Entry{std::string(), &type, std::move(value), hash});
+  implicit_ |= SummaryBit(hash);
   IndexLast();
 }
 
@@ -60,7 +63,7 @@ void ResourceDictionary::IndexLast() {
 }
 
 template <class Match>
-const Value* ResourceDictionary::FindOwnWhere(std::size_t hash, Match&& match) const {
+inline const Value* ResourceDictionary::FindOwnWhere(std::size_t hash, Match&& match) const {
   if (slots_.empty()) {
     for (const Entry& e : entries_) {
       if (e.hash == hash && match(e)) return &e.value;
@@ -75,32 +78,34 @@ const Value* ResourceDictionary::FindOwnWhere(std::size_t hash, Match&& match) c
   return nullptr;
 }
 
-const Value* ResourceDictionary::FindOwn(std::string_view key, std::size_t hash) const {
+const Value* ResourceDictionary::ProbeKeyed(std::string_view key, std::size_t hash) const {
   return FindOwnWhere(hash, [key](const Entry& e) { return !e.IsImplicit() && e.key == key; });
 }
 
 const Value* ResourceDictionary::FindOwnImplicit(const TypeInfo& type) const {
-  return FindOwnWhere(HashType(type), [&type](const Entry& e) { return e.implicitType == &type; });
+  const std::size_t hash = HashType(type);
+  if ((implicit_ & SummaryBit(hash)) == 0) return nullptr;
+  return FindOwnWhere(hash, [&type](const Entry& e) { return e.implicitType == &type; });
 }
 
-template <class FindOwnIn>
-const Value* ResourceDictionary::Search(FindOwnIn&& findOwnIn) const {
-  if (const Value* own = findOwnIn(*this)) return own;
+template <class FindIn>
+inline const Value* ResourceDictionary::SearchBeyondOwn(FindIn&& findIn) const {
   if (loaded_) {
-    if (const Value* found = loaded_->Search(findOwnIn)) return found;
+    if (const Value* found = findIn(*loaded_)) return found;
   }
   for (std::size_t i = merged_.Count(); i-- > 0;) {
-    if (const Value* found = merged_[i]->Search(findOwnIn)) return found;
+    if (const Value* found = findIn(*merged_[i])) return found;
   }
   return nullptr;
 }
 
-const Value* ResourceDictionary::Find(std::string_view key, std::size_t hash) const {
-  return Search([&](const ResourceDictionary& d) { return d.FindOwn(key, hash); });
+const Value* ResourceDictionary::FindBeyondOwn(std::string_view key, std::size_t hash) const {
+  return SearchBeyondOwn([&](const ResourceDictionary& d) { return d.Find(key, hash); });
 }
 
 const Value* ResourceDictionary::FindImplicit(const TypeInfo& type) const {
-  return Search([&](const ResourceDictionary& d) { return d.FindOwnImplicit(type); });
+  if (const Value* own = FindOwnImplicit(type)) return own;
+  return SearchBeyondOwn([&](const ResourceDictionary& d) { return d.FindImplicit(type); });
 }
 
 void ResourceDictionary::SetAndLoadSource(const Uri& uri, std::string_view resourcePath,

@@ -20,7 +20,10 @@ namespace ui {
 // under their target type instead of a text key.
 //
 // Entries sit in one flat array with their keys' hashes; past a few entries an open-addressing
-// index of entry numbers finds them without a scan. No node per entry, no key copied twice.
+// index of entry numbers finds them without a scan. No node per entry, no key copied twice. A
+// bit per entry in a 64-bit summary of the hashes turns most misses away before either: a look-up
+// passes through dictionaries that do not hold its key (a style sheet's, on the way to the
+// palette) more often than it ends in one.
 class ResourceDictionary : public Object {
   UI_OBJECT(ResourceDictionary, Object)
 
@@ -76,19 +79,36 @@ class ResourceDictionary : public Object {
   const ResourceDictionary* OwnResources() const override { return this; }
 
  private:
-  const Value* Find(std::string_view key, std::size_t hash) const;
-  const Value* FindOwn(std::string_view key, std::size_t hash) const;
+  // Inline up to the own entries' summary: most dictionaries a look-up passes through hold
+  // nothing it asks for and nothing merged.
+  const Value* Find(std::string_view key, std::size_t hash) const {
+    if (const Value* own = FindOwn(key, hash)) return own;
+    if (loaded_ == nullptr && merged_.Count() == 0) return nullptr;
+    return FindBeyondOwn(key, hash);
+  }
+  const Value* FindBeyondOwn(std::string_view key, std::size_t hash) const;
+  const Value* FindOwn(std::string_view key, std::size_t hash) const {
+    return (keyed_ & SummaryBit(hash)) != 0 ? ProbeKeyed(key, hash) : nullptr;
+  }
+  const Value* ProbeKeyed(std::string_view key, std::size_t hash) const;
   const Value* FindOwnImplicit(const TypeInfo& type) const;
-  // Own entries, then the loaded source, then the merged dictionaries, last merged first.
-  template <class FindOwnIn>
-  const Value* Search(FindOwnIn&& findOwnIn) const;
+  // After the own entries: the loaded source, then the merged dictionaries, last merged first;
+  // `findIn` searches each whole.
+  template <class FindIn>
+  const Value* SearchBeyondOwn(FindIn&& findIn) const;
   template <class Match>
   const Value* FindOwnWhere(std::size_t hash, Match&& match) const;
   void IndexLast();
   void Rehash(std::size_t capacity);
   void Place(std::size_t entry);
+  // The summary bit of a hash: its top six bits pick one of 64.
+  static constexpr std::uint64_t SummaryBit(std::size_t hash) {
+    return std::uint64_t{1} << (static_cast<std::uint64_t>(hash) >> 58);
+  }
 
   std::vector<Entry> entries_;
+  std::uint64_t keyed_ = 0;           // summary of the keyed entries' hashes
+  std::uint64_t implicit_ = 0;        // and of the implicit ones'
   std::vector<std::uint32_t> slots_;  // entry number + 1, or 0 for a free slot
   ObjectList<ResourceDictionary> merged_;
   std::optional<Uri> source_;

@@ -140,10 +140,20 @@ class ValueProvider {
 // A static resource reference: the value stored under a key in the resources in scope.
 class ResourceLookup final : public ValueProvider {
  public:
-  void SetKey(std::string_view key) { SetKey(key, ResourceDictionary::HashKey(key)); }
-  // The same with the key's hash already known (a key declared in a table).
-  void SetKey(std::string_view key, std::size_t hash) {
-    key_.assign(key);
+  ResourceLookup() = default;
+  // Not copied: its key may be a view of its own copy of the text.
+  ResourceLookup(const ResourceLookup&) = delete;
+  ResourceLookup& operator=(const ResourceLookup&) = delete;
+
+  void SetKey(std::string_view key) {
+    owned_.assign(key);
+    key_ = owned_;
+    hash_ = ResourceDictionary::HashKey(key_);
+  }
+  // A key declared in a table, with its hash computed when the program was compiled: its text
+  // outlives every look-up, so it is referred to rather than copied.
+  void SetTableKey(std::string_view key, std::size_t hash) {
+    key_ = key;
     hash_ = hash;
   }
   std::string_view Key() const { return key_; }
@@ -154,7 +164,8 @@ class ResourceLookup final : public ValueProvider {
   Value ProvideValue(const ServiceContext& services) const override;
 
  private:
-  std::string key_;
+  std::string owned_;  // the key, when it was given as text of the caller's
+  std::string_view key_;
   std::size_t hash_ = ResourceDictionary::HashKey({});
 };
 

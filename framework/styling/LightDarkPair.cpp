@@ -2,16 +2,6 @@
 
 namespace ui {
 
-void LightDarkPair::SetLight(Value value) {
-  light_ = std::move(value);
-  hasLight_ = true;
-}
-
-void LightDarkPair::SetDark(Value value) {
-  dark_ = std::move(value);
-  hasDark_ = true;
-}
-
 const Value& LightDarkPair::ValueFor(Appearance appearance) const {
   if (appearance == Appearance::Dark) return hasDark_ ? dark_ : light_;
   return hasLight_ ? light_ : dark_;

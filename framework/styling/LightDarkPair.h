@@ -14,8 +14,14 @@ class LightDarkPair final : public ThemedValue, public ValueProvider {
       "LightDarkPair", &ThemedValue::kType, &kFrameworkModule, nullptr, kMembers, 2};
   const TypeInfo& Type() const override { return kType; }
 
-  void SetLight(Value value);
-  void SetDark(Value value);
+  void SetLight(Value value) {
+    light_ = std::move(value);
+    hasLight_ = true;
+  }
+  void SetDark(Value value) {
+    dark_ = std::move(value);
+    hasDark_ = true;
+  }
   const Value& Light() const { return light_; }
   const Value& Dark() const { return dark_; }
   bool HasLight() const { return hasLight_; }

@@ -19,7 +19,7 @@ namespace ui {
 // given back) rather than being shared by every copy of the allocator: a copy costs nothing.
 class ObjectArena {
  public:
-  explicit ObjectArena(std::size_t bytes) : blocks_(new Blocks(bytes)) {}
+  explicit ObjectArena(std::size_t bytes) : blocks_(Blocks::Make(bytes)) {}
   ~ObjectArena() { blocks_->Release(); }
   ObjectArena(const ObjectArena&) = delete;
   ObjectArena& operator=(const ObjectArena&) = delete;
@@ -40,7 +40,12 @@ class ObjectArena {
   // from any thread.
   class Blocks final : public ListMemory {
    public:
-    explicit Blocks(std::size_t bytes) : blockSize_(bytes) {}
+    // The bookkeeping and the first block are one allocation; blocks fetched later are their
+    // own.
+    static Blocks* Make(std::size_t bytes) {
+      void* memory = ::operator new(FirstBlockAt() + bytes);
+      return new (memory) Blocks(static_cast<std::byte*>(memory) + FirstBlockAt(), bytes);
+    }
     Blocks(const Blocks&) = delete;
     Blocks& operator=(const Blocks&) = delete;
 
@@ -53,25 +58,37 @@ class ObjectArena {
 
     // One keeper fewer; the last frees the blocks.
     void Release() {
-      if (keepers_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+      if (keepers_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        this->~Blocks();
+        ::operator delete(this);
+      }
     }
 
    private:
+    Blocks(std::byte* first, std::size_t bytes)
+        : blockSize_(bytes), block_(first), capacity_(bytes) {}
     ~Blocks() = default;
+
+    // Where the first block starts after the bookkeeping, at new's alignment.
+    static constexpr std::size_t FirstBlockAt() {
+      constexpr std::size_t align = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+      return (sizeof(Blocks) + align - 1) / align * align;
+    }
 
     // Offsets aligned within a block are aligned in memory: a block starts at new's
     // alignment, which nothing made here may exceed (Allocator refuses such types at compile
     // time, Take such requests).
     void* Bump(std::size_t bytes, std::size_t alignment) {
       std::size_t at = (used_ + alignment - 1) / alignment * alignment;
-      if (blocks_.empty() || at + bytes > capacity_) {
+      if (at + bytes > capacity_) {
         const std::size_t capacity = std::max(blockSize_, bytes);
-        blocks_.emplace_back(new std::byte[capacity]);
+        later_.emplace_back(new std::byte[capacity]);
+        block_ = later_.back().get();
         capacity_ = capacity;
         at = 0;
       }
       used_ = at + bytes;
-      return blocks_.back().get() + at;
+      return block_ + at;
     }
 
     void* Take(std::size_t bytes, std::size_t alignment) override {
@@ -82,9 +99,10 @@ class ObjectArena {
 
     std::atomic<std::size_t> keepers_{1};  // the arena, then one per object
     std::size_t blockSize_;
-    std::size_t capacity_ = 0;
+    std::byte* block_;  // the block being handed out
+    std::size_t capacity_;
     std::size_t used_ = 0;
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<std::unique_ptr<std::byte[]>> later_;  // the blocks fetched after the first
   };
 
   template <class T>

@@ -34,7 +34,7 @@ struct BuiltGroupList {
   std::shared_ptr<VisualStateGroup> group;
   std::shared_ptr<VisualStateGroupList> list;
   std::span<BuiltState> states;
-  NameScope* scope = nullptr;
+  std::shared_ptr<NameScope> scope;
 };
 
 // Where the look-ups of one setter stand: the chain of objects from the setter out to the sheet,
@@ -61,7 +61,12 @@ struct Enclosure {
 class Builder {
  public:
   Builder(ResourceDictionary& sheet, std::span<const StyleRow> styles, const CodeModule& module)
-      : sheet_(sheet), styles_(styles), module_(module), arena_(ArenaBytes(Count(styles))) {}
+      : sheet_(sheet),
+        styles_(styles),
+        module_(module),
+        counts_(Count(styles)),
+        arena_(ArenaBytes(counts_)),
+        scratch_(ScratchBytes(counts_, styles.size())) {}
 
   void Run() {
     Create();
@@ -72,12 +77,11 @@ class Builder {
  private:
   // Phase 1: every object, children before their parents, in declaration order.
   void Create() {
-    const SheetCounts counts = Count(styles_);
-    lookups_ = std::make_unique<ResourceLookup[]>(2 * counts.pairs + counts.lookups);
-    setters_.resize(counts.setters);
-    stateSetters_.resize(counts.stateSetters);
-    states_.resize(counts.states);
-    lists_.resize(counts.groupLists);
+    lookups_ = std::make_unique<ResourceLookup[]>(2 * counts_.pairs + counts_.lookups);
+    setters_.resize(counts_.setters);
+    stateSetters_.resize(counts_.stateSetters);
+    states_.resize(counts_.states);
+    lists_.resize(counts_.groupLists);
     built_.reserve(styles_.size());
 
     std::size_t next = 0;
@@ -131,19 +135,12 @@ class Builder {
     list.list = arena_.Make<VisualStateGroupList>(arena_.Memory());
   }
 
-  // Phase 2: the sheet's scope, then one per setter, each group list's right after its
-  // setter's, holding the group's and the states' names.
+  // Phase 2: the name scopes. Neither the sheet nor a setter declares a name of its own, so
+  // theirs are empty: one empty scope stands for the sheet's and another for every setter's.
+  // Each group list's holds the group's and the states' names.
   void CreateNameScopes() {
-    scopes_ = std::make_unique<NameScope[]>(1 + setters_.size() + lists_.size());
-    std::size_t next = 0;
-    sheetScope_ = &scopes_[next++];
-    setterScopes_.resize(setters_.size());
-    std::size_t list = 0;
-    for (std::size_t i = 0; i < setters_.size(); ++i) {
-      setterScopes_[i] = &scopes_[next++];
-      if (setters_[i].row->value.source != ValueSource::States) continue;
-      BuiltGroupList& built = lists_[list++];
-      built.scope = &scopes_[next++];
+    for (BuiltGroupList& built : lists_) {
+      built.scope = scratch_.Make<NameScope>(scratch_.Memory());
       built.scope->Reserve(1 + built.states.size());
       built.scope->RegisterName(built.row->light, built.group);
       for (const BuiltState& state : built.states) {
@@ -166,10 +163,10 @@ class Builder {
         BuiltSetter& built = setters_[next];
         built.setter->SetProperty(*built.row->property);
         if (built.row->value.source == ValueSource::States) {
-          AssignGroupList(lists_[list++], built, style, *setterScopes_[next]);
+          AssignGroupList(lists_[list++], built, style);
         } else {
-          Enclosure outer(*built.setter, {&style, &sheet_}, {setterScopes_[next], 2},
-                          {{sheetScope_, 2}});
+          Enclosure outer(*built.setter, {&style, &sheet_}, {&setterScope_, 2},
+                          {{&sheetScope_, 2}});
           AssignValue(built, outer);
         }
         style.Setters().Add(std::move(built.setter));
@@ -183,8 +180,7 @@ class Builder {
     }
   }
 
-  void AssignGroupList(BuiltGroupList& built, BuiltSetter& styleSetter, Style& style,
-                       NameScope& styleSetterScope) {
+  void AssignGroupList(BuiltGroupList& built, BuiltSetter& styleSetter, Style& style) {
     built.group->SetName(built.row->light);
     for (BuiltState& state : built.states) {
       state.state->SetName(state.row->name);
@@ -193,8 +189,8 @@ class Builder {
         Enclosure outer(*setter.setter,
                         {state.state.get(), built.group.get(), built.list.get(),
                          styleSetter.setter.get(), &style, &sheet_},
-                        {built.scope, state.setters.size() > 1 ? 5 : 4},
-                        {{&styleSetterScope, 2}, {sheetScope_, 2}});
+                        {built.scope.get(), state.setters.size() > 1 ? 5 : 4},
+                        {{&setterScope_, 2}, {&sheetScope_, 2}});
         AssignValue(setter, outer);
         state.state->Setters().Add(std::move(setter.setter));
       }
@@ -220,24 +216,24 @@ class Builder {
   }
 
   void AssignValue(BuiltSetter& built, Enclosure& outer) {
-    static const MemberInfo* const kLight = LightDarkPair::kType.FindMember("Light");
-    static const MemberInfo* const kDark = LightDarkPair::kType.FindMember("Dark");
-    static const MemberInfo* const kSetterValue = Setter::kType.FindMember("Value");
+    static constexpr const MemberInfo* kLight = LightDarkPair::kType.FindMember("Light");
+    static constexpr const MemberInfo* kDark = LightDarkPair::kType.FindMember("Dark");
+    static constexpr const MemberInfo* kSetterValue = Setter::kType.FindMember("Value");
 
     const SetterValue& v = built.row->value;
     Setter& setter = *built.setter;
     switch (v.source) {
       case ValueSource::Pair: {
         LightDarkPair& pair = *built.pair;
-        built.light->SetKey(v.light, v.lightHash);
+        built.light->SetTableKey(v.light, v.lightHash);
         pair.SetLight(Resolve(*built.light, &pair, outer, kLight, built.row->at));
-        built.dark->SetKey(v.dark, v.darkHash);
+        built.dark->SetTableKey(v.dark, v.darkHash);
         pair.SetDark(Resolve(*built.dark, &pair, outer, kDark, built.row->at));
         setter.SetValue(Resolve(pair, nullptr, outer, kSetterValue, built.row->at));
         break;
       }
       case ValueSource::Lookup:
-        built.light->SetKey(v.light, v.lightHash);
+        built.light->SetTableKey(v.light, v.lightHash);
         setter.SetValue(Resolve(*built.light, nullptr, outer, kSetterValue, built.row->at));
         break;
       case ValueSource::PresetColor:
@@ -281,6 +277,7 @@ class Builder {
   ResourceDictionary& sheet_;
   std::span<const StyleRow> styles_;
   const CodeModule& module_;
+  const SheetCounts counts_;
 
   // About what the sheet's objects take, with their control blocks and their lists of setters,
   // states and groups; more is fetched if needed.
@@ -291,18 +288,35 @@ class Builder {
   }
 
   ObjectArena arena_;
+
+  // The builder's own working memory, in one block that goes with the builder: what the
+  // phases record about each row, and the group lists' name scopes.
+  static std::size_t ScratchBytes(const SheetCounts& n, std::size_t styles) {
+    const std::size_t names = n.groupLists + n.states;
+    return sizeof(BuiltSetter) * (n.setters + n.stateSetters) + sizeof(BuiltState) * n.states +
+           (sizeof(BuiltGroupList) + 160) * n.groupLists +
+           sizeof(std::pair<std::string, ObjectPtr>) * names +
+           sizeof(std::shared_ptr<Style>) * styles + 1024;
+  }
+  template <class T>
+  using ScratchList = std::vector<T, ListAllocator<T>>;
+  template <class T>
+  ScratchList<T> Scratch() const {
+    return ScratchList<T>(ListAllocator<T>(scratch_.Memory()));
+  }
+
+  ObjectArena scratch_;
   std::unique_ptr<ResourceLookup[]> lookups_;
   std::size_t lookupCount_ = 0;
-  std::vector<BuiltSetter> setters_;
-  std::vector<BuiltSetter> stateSetters_;
-  std::vector<BuiltState> states_;
-  std::vector<BuiltGroupList> lists_;
-  std::vector<std::shared_ptr<Style>> built_;
+  ScratchList<BuiltSetter> setters_ = Scratch<BuiltSetter>();
+  ScratchList<BuiltSetter> stateSetters_ = Scratch<BuiltSetter>();
+  ScratchList<BuiltState> states_ = Scratch<BuiltState>();
+  ScratchList<BuiltGroupList> lists_ = Scratch<BuiltGroupList>();
+  ScratchList<std::shared_ptr<Style>> built_ = Scratch<std::shared_ptr<Style>>();
   std::size_t listCount_ = 0, stateCount_ = 0, stateSetterCount_ = 0;
 
-  std::unique_ptr<NameScope[]> scopes_;
-  NameScope* sheetScope_ = nullptr;
-  std::vector<NameScope*> setterScopes_;
+  NameScope sheetScope_;
+  NameScope setterScope_;
 };
 
 }  // namespace

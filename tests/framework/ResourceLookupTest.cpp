@@ -80,6 +80,28 @@ TEST(ResourceDictionary, LargeDictionariesFindEveryKeyWhetherReservedOrGrown) {
   }
 }
 
+TEST(ResourceDictionary, TellsApartKeysWhoseHashesShareTheirTopBits) {
+  // Keys are first sifted by the top bits of their hashes: a key that shares them with a
+  // present key, but is not it, is still not found, here and in a merged dictionary.
+  const auto topBits = [](std::string_view key) { return ResourceDictionary::HashKey(key) >> 58; };
+  std::string twin;
+  for (int i = 0; twin.empty(); ++i) {
+    const std::string candidate = "twin" + std::to_string(i);
+    if (topBits(candidate) == topBits("present")) twin = candidate;
+  }
+  auto merged = std::make_shared<ResourceDictionary>();
+  merged->Add("present", 1);
+  ResourceDictionary root;
+  root.MergedDictionaries().Add(merged);
+  const ResourceDictionary* const searched[] = {merged.get(), &root};
+  for (const ResourceDictionary* d : searched) {
+    EXPECT_EQ(*d->TryGetValue("present"), Value(1));
+    EXPECT_EQ(d->TryGetValue(twin), nullptr) << twin;
+  }
+  merged->Add(twin, 2);
+  EXPECT_EQ(*root.TryGetValue(twin), Value(2));
+}
+
 TEST(NameScope, RefusesASecondRegistrationOfAName) {
   NameScope scope;
   auto a = std::make_shared<SolidColorBrush>();
@@ -103,6 +125,24 @@ TEST(StaticLookup, FindsKeyInParentChainBeforeApplicationResources) {
 
   EXPECT_EQ(Lookup("c", {&brush, &local}, At(1, 2)).RawObject(), localColor.get());
   EXPECT_EQ(Lookup("onlyApp", {&brush, &local}, At(1, 2)).RawObject(), appColor.get());
+}
+
+TEST(StaticLookup, TheAmbientContextIsTheNewestAliveWhicheverEndsFirst) {
+  const ResourceContext* before = ResourceContext::Ambient();
+  auto first = std::make_unique<Application>();
+  auto second = std::make_unique<Application>();
+  auto third = std::make_unique<Application>();
+  EXPECT_EQ(ResourceContext::Ambient(), third.get());
+  second.reset();  // one in the middle ends
+  EXPECT_EQ(ResourceContext::Ambient(), third.get());
+  third.reset();
+  EXPECT_EQ(ResourceContext::Ambient(), first.get());
+  auto fourth = std::make_unique<Application>();
+  EXPECT_EQ(ResourceContext::Ambient(), fourth.get());
+  first.reset();  // the oldest ends
+  EXPECT_EQ(ResourceContext::Ambient(), fourth.get());
+  fourth.reset();
+  EXPECT_EQ(ResourceContext::Ambient(), before);
 }
 
 TEST(StaticLookup, MissingKeyFailsWithItsPosition) {
