@@ -56,15 +56,27 @@ after(async () => {
   server?.kill();
 });
 
-// A page in a fresh phone, with every console error and page error kept.
+// Marks the page once the module has taken it over (when it replays the taps made before):
+// until then the page is its first frame, which counts no tap yet.
+function markTakeOver() {
+  let replay = null;
+  Object.defineProperty(window, 'qhReplayEarlyTaps', {
+    set(f) { replay = f; },
+    get() { return () => { window.qhTookOver = true; if (replay) replay(); }; },
+  });
+}
+
+// A page in a fresh phone, taken over by its module, with every console error and page error
+// kept.
 async function open(colorScheme) {
   const context = await browser.newContext({...phone, colorScheme});
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.on('pageerror', (error) => errors.push(error.message));
+  await page.addInitScript(markTakeOver);
   await page.goto(origin);
-  await page.waitForSelector(counter);
+  await page.waitForFunction(() => window.qhTookOver === true);
   return {context, page, errors};
 }
 
@@ -292,20 +304,22 @@ test('the site goes compressed, and a reload downloads nothing it holds', async 
   const context = await browser.newContext({...phone, serviceWorkers: 'block'});
   const page = await context.newPage();
   const wasm = [];
-  let reloaded;
-  const bothRecorded = new Promise((done) => { reloaded = done; });
+  const waiting = [];
+  // Settled once the module's request has finished `count` times (the page fetches it only
+  // after its first frame, so the counter being there says nothing of it).
+  const recorded = (count) => new Promise((done) => waiting.push({count, done}));
+  const firstVisit = recorded(1), reload = recorded(2);
   page.on('requestfinished', async (request) => {
     if (!request.url().endsWith('quillharbor.wasm')) return;
     const response = await request.response();
     wasm.push({encoding: (await response.allHeaders())['content-encoding'],
                body: (await request.sizes()).responseBodySize});
-    if (wasm.length === 2) reloaded();
+    for (const w of waiting) if (wasm.length >= w.count) w.done();
   });
   await page.goto(origin);
-  await page.waitForSelector(counter);
+  await firstVisit;
   await page.reload();
-  await page.waitForSelector(counter);
-  await bothRecorded;
+  await reload;
   const size = readFileSync(join(site, 'quillharbor.wasm')).length;
   assert.equal(wasm[0].encoding, 'br');
   assert.ok(wasm[0].body < size / 3, `${wasm[0].body} of ${size}`);
