@@ -37,7 +37,7 @@
       status.append(more);
     }
     status.hidden = false;
-    console.warn('quillharbor: ' + what + (detail ? ' (' + detail + ')' : ''));
+    console.warn('@QH_APP_NAME@: ' + what + (detail ? ' (' + detail + ')' : ''));
   }
   function offerNewVersion() {
     var notice = document.getElementById('update');
@@ -47,14 +47,14 @@
     notice.replaceChildren(text, reloadButton(''));
     notice.hidden = false;
   }
-  var notLoaded = ['Quillharbor could not load.',
+  var notLoaded = ['@QH_APP_TITLE@ could not load.',
                    'Check your connection, then reload the page.'];
   window.qhFail = {
     // The module's code or its WebAssembly could not be fetched or compiled.
     loading: function (detail) { fail(notLoaded[0], notLoaded[1], detail); },
     // The running page met an error it cannot go on from.
     running: function (detail) {
-      fail('Quillharbor stopped because of an error.', 'Reload the page to start again.', detail);
+      fail('@QH_APP_TITLE@ stopped because of an error.', 'Reload the page to start again.', detail);
     },
   };
   // An abort from the module also rejects the module's start: said above, not again as an
@@ -63,7 +63,7 @@
     if (failed) event.preventDefault();
   });
   if (typeof WebAssembly !== 'object') {
-    fail('This browser cannot run Quillharbor.',
+    fail('This browser cannot run @QH_APP_TITLE@.',
          'Update the browser, or open the page in another one.', 'no WebAssembly');
     return;
   }
@@ -87,9 +87,9 @@
   requestAnimationFrame(function () {
     setTimeout(function () {
       var script = document.createElement('script');
-      script.src = 'quillharbor.js';
+      script.src = '@QH_APP_NAME@.js';
       script.onerror = function () {
-        window.qhFail.loading('quillharbor.js could not be fetched');
+        window.qhFail.loading('@QH_APP_NAME@.js could not be fetched');
       };
       document.body.appendChild(script);
     }, 0);
