@@ -5,7 +5,8 @@
 #     TITLE Lanternfish                its human name: window, menu, page title, messages
 #     ID org.example.Lanternfish       reverse-domain id: desktop entry, metadata, window
 #     VERSION 1.0.0
-#     DELEGATE AppDelegate             the class name its delegate is registered under
+#     DELEGATE ns::AppDelegate         its delegate's class (the host makes it by its name)
+#     DELEGATE_HEADER app/AppDelegate.h  the header that declares it
 #     SOURCES ... | LIBRARIES ...      its code (libraries are linked whole, as objects should be)
 #     FONTS ... PICTURES ...           the bundle: embedded on the desktop, files of the site
 #     ICON icon.svg                    the menu's and the site's icon
@@ -45,27 +46,33 @@ endfunction()
 function(_quillharbor_write_main output host)
   if(host STREQUAL web)
     set(content [=[// Written by quillharbor_add_app: the @APP_TITLE@ web page's module.
+#include "@APP_DELEGATE_HEADER@"
+#include "framework/hosting/ClassRegistry.h"
 #include "platform/web/program/WebProgram.h"
 
 namespace {
 
 constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@APP_TITLE@", "@APP_ID@", "@APP_VERSION@",
-                                     "@APP_DELEGATE@"};
+                                     @APP_DELEGATE@::kType.name};
 
 }  // namespace
 
 int main() {
+  // The host makes the delegate by its name.
+  ui::ClassRegistry::Register(@APP_DELEGATE@::kType);
   return qh::host::RunWebProgram(kApp);
 }
 ]=])
   else()
     set(content [=[// Written by quillharbor_add_app: the @APP_NAME@ program.
+#include "@APP_DELEGATE_HEADER@"
+#include "framework/hosting/ClassRegistry.h"
 #include "platform/qt/program/Program.h"
 
 namespace {
 
 constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@APP_TITLE@", "@APP_ID@", "@APP_VERSION@",
-                                     "@APP_DELEGATE@"};
+                                     @APP_DELEGATE@::kType.name};
 
 // The program's first code: run before the libraries' initialisers, and before main.
 void HoldSignalsFromTheStart(int, char**, char**) {
@@ -77,6 +84,8 @@ void HoldSignalsFromTheStart(int, char**, char**) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The host makes the delegate by its name.
+  ui::ClassRegistry::Register(@APP_DELEGATE@::kType);
   return qh::host::RunProgram(argc, argv, kApp);
 }
 ]=])
@@ -85,14 +94,14 @@ int main(int argc, char** argv) {
 endfunction()
 
 function(quillharbor_add_app)
-  set(one NAME TITLE ID VERSION DELEGATE ICON MASKABLE_ICON SUMMARY DESCRIPTION PACKAGE_SUMMARY
+  set(one NAME TITLE ID VERSION DELEGATE DELEGATE_HEADER ICON MASKABLE_ICON SUMMARY DESCRIPTION PACKAGE_SUMMARY
           DESKTOP_ENTRY METAINFO MAN_PAGE CHANGELOG MAINTAINER HOMEPAGE SECTION BACKGROUND_COLOR
           DARK_BACKGROUND_COLOR SITE_DIR)
   cmake_parse_arguments(PARSE_ARGV 0 APP "" "${one}" "SOURCES;LIBRARIES;FONTS;PICTURES;DOCS")
   if(APP_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillharbor_add_app: unknown arguments ${APP_UNPARSED_ARGUMENTS}")
   endif()
-  foreach(required NAME TITLE ID VERSION DELEGATE ICON)
+  foreach(required NAME TITLE ID VERSION DELEGATE DELEGATE_HEADER ICON)
     if(NOT APP_${required})
       message(FATAL_ERROR "quillharbor_add_app: ${required} is missing")
     endif()
@@ -104,8 +113,12 @@ function(quillharbor_add_app)
   if(NOT APP_ID MATCHES "^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)+$")
     message(FATAL_ERROR "quillharbor_add_app: ID '${APP_ID}' is not in reverse-domain form")
   endif()
-  if(NOT APP_DELEGATE MATCHES "^[A-Za-z_][A-Za-z0-9_:]*$")
+  if(NOT APP_DELEGATE MATCHES "^(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
     message(FATAL_ERROR "quillharbor_add_app: DELEGATE '${APP_DELEGATE}' is not a class name")
+  endif()
+  if(NOT APP_DELEGATE_HEADER MATCHES "^[A-Za-z0-9_./-]+$")
+    message(FATAL_ERROR "quillharbor_add_app: DELEGATE_HEADER '${APP_DELEGATE_HEADER}' is not "
+                        "a header's path")
   endif()
   foreach(text TITLE VERSION SUMMARY)
     _quillharbor_check_text(${text} "${APP_${text}}")
