@@ -44,7 +44,7 @@ endfunction()
 
 # The program's main: the app's identity handed to the host, which knows no app.
 function(_quillharbor_write_main output host)
-  if(host STREQUAL web)
+  if(host STREQUAL "web")
     set(content [=[// Written by quillharbor_add_app: the @APP_TITLE@ web page's module.
 #include "@APP_DELEGATE_HEADER@"
 #include "framework/hosting/ClassRegistry.h"
