@@ -60,7 +60,7 @@ constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@APP_TITLE@", "@APP_ID@", "@
 int main() {
   // The host makes the delegate by its name.
   ui::ClassRegistry::Register(@APP_DELEGATE@::kType);
-  return qh::host::RunWebProgram(kApp);
+  return qh::web::RunWebProgram(kApp);
 }
 ]=])
   else()

@@ -114,7 +114,7 @@ TEST(FontRendering, TheKeptRulesDrawTheAppsFacesAsTheSystemDoes) {
 // What the cache folder holds comes from outside: only what the program wrote is read back.
 TEST(FontRendering, ReadsBackWhatItWroteAndRefusesAnythingElse) {
   const QByteArray fingerprint(64, 'a');
-  const QByteArray good = "quillharbor font rendering 1\n" + fingerprint +
+  const QByteArray good = "quill font rendering 1\n" + fingerprint +
                           "\nLato\t80\t1\t12\t1\t1\t0\t1\t-1\t1\n"
                           "Lato\t80\t13\t128\t1\t3\t0\t1\t-1\t1\n";
   const std::optional<FontRendering> read = ReadKeptFontRendering(good);
@@ -157,7 +157,7 @@ TEST(FontRendering, RulesOfAnyFamilyTheParserTakesLoad) {
   const QByteArray fingerprint(64, 'a');
   for (const QByteArray& family : {QByteArray("Lato"), QByteArray("Caf\xC3\xA9 & <Sans>"),
                                    QByteArray("\xF0\x9F\x8C\x8A \"quoted\"")}) {
-    const auto read = ReadKeptFontRendering("quillharbor font rendering 1\n" + fingerprint + "\n" +
+    const auto read = ReadKeptFontRendering("quill font rendering 1\n" + fingerprint + "\n" +
                                             family + "\t80\t1\t2\t1\t1\t0\t1\t-1\t1\n");
     ASSERT_TRUE(read.has_value()) << family.toStdString();
     FcConfig* config = FcConfigCreate();
@@ -172,7 +172,7 @@ TEST(FontRendering, RulesOfAnyFamilyTheParserTakesLoad) {
 // A family name from the kept file cannot add rules of its own to the configuration.
 TEST(FontRendering, FamilyNamesAreTextInTheRules) {
   const QByteArray fingerprint(64, 'a');
-  const auto read = ReadKeptFontRendering("quillharbor font rendering 1\n" + fingerprint +
+  const auto read = ReadKeptFontRendering("quill font rendering 1\n" + fingerprint +
                                           "\nLa</string></test><dir>/x</dir>\t80\t1\t2\t1"
                                           "\t1\t0\t1\t-1\t1\n");
   ASSERT_TRUE(read.has_value());

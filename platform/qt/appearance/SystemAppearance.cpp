@@ -78,7 +78,7 @@ void SystemAppearance::Follow(Listener listener) {
   if (address.empty()) return;
   // A connection of its own, whatever other followers there are and whichever bus they found.
   static std::atomic<int> followers{0};
-  const QString name = QStringLiteral("quillharbor-session-bus-%1").arg(++followers);
+  const QString name = QStringLiteral("appearance-session-bus-%1").arg(++followers);
   auto promise = std::make_shared<QPromise<bool>>();
   auto* watcher = new QFutureWatcher<bool>(this);
   connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name] {

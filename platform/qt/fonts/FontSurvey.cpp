@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/qt/program/ProgramIdentity.h"
+
 namespace qh::host {
 namespace {
 
@@ -65,7 +67,8 @@ std::optional<double> WeightOf(FcPattern* face) {
 QByteArray FontRenderingFingerprint(FcConfig* config, const QByteArray& appFaces) {
   QCryptographicHash digest(QCryptographicHash::Sha256);
   digest.addData(QByteArray::number(FcGetVersion()));
-  digest.addData("\nquillharbor " QUILLHARBOR_VERSION "\nfaces " + appFaces + '\n');
+  digest.addData("\n" + QByteArray::fromStdString(ProgramAndVersion()) + "\nfaces " + appFaces +
+                 '\n');
   FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication);
   for (int f = 0; faces != nullptr && f < faces->nfont; ++f) {
     FcChar8* family = nullptr;

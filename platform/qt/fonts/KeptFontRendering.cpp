@@ -10,7 +10,7 @@
 namespace qh::host {
 namespace {
 
-constexpr char kHeader[] = "quillharbor font rendering 1";
+constexpr char kHeader[] = "quill font rendering 1";
 // The fields of a run's line, after the family and the weight.
 constexpr int kNumbers = 8;
 

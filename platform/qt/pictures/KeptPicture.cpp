@@ -8,12 +8,15 @@
 #include <exception>
 #include <utility>
 
+#include "platform/qt/program/ProgramIdentity.h"
+
 namespace qh::host {
 namespace {
 
 // The first line, with what made the pixels: the program and Qt's painting.
 QByteArray Header() {
-  return QByteArray("quillharbor picture 1 " QUILLHARBOR_VERSION " qt ") + qVersion() + '\n';
+  return "quill picture 1 " + QByteArray::fromStdString(ProgramAndVersion()) + " qt " + qVersion() +
+         '\n';
 }
 
 std::string FileName(const QString& file) {

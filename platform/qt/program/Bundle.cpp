@@ -8,12 +8,13 @@
 #include "framework/core/Errors.h"
 #include "platform/qt/program/BundleDigests.h"
 #include "platform/qt/program/Files.h"
+#include "platform/qt/program/ProgramIdentity.h"
 #include "platform/qt/program/Quoted.h"
 
 namespace qh::host {
 
 Bundle Bundle::FromEnvironment() {
-  const QByteArray dir = qgetenv("QUILLHARBOR_BUNDLE");
+  const QByteArray dir = qgetenv(BundleVariable(ProgramIdentity()).c_str());
   return dir.isEmpty() ? Embedded() : Directory(dir.toStdString());
 }
 

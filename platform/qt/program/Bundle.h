@@ -11,7 +11,7 @@ namespace qh::host {
 // file only if it is a regular file of at most 16 MiB.
 class Bundle {
  public:
-  // The embedded bundle, or the directory named by QUILLHARBOR_BUNDLE when it is set.
+  // The embedded bundle, or the directory named by <PROGRAM>_BUNDLE when it is set.
   static Bundle FromEnvironment();
   static Bundle Embedded() { return Bundle(std::string()); }
   // `path` as raw bytes, in the file system's encoding.

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "platform/qt/program/Files.h"
+#include "platform/qt/program/ProgramIdentity.h"
 
 namespace qh::host {
 namespace {
@@ -26,7 +27,8 @@ void MakeFolders(const std::string& path) {
 }
 
 bool IsLeftover(const char* name) {
-  return std::strncmp(name, kTemporaryPrefix, sizeof(kTemporaryPrefix) - 1) == 0;
+  const std::string prefix = TemporaryPrefix();
+  return std::strncmp(name, prefix.c_str(), prefix.size()) == 0;
 }
 
 // Calls `visit(name, info)` for each entry of the folder but "." and "..", unfollowed.
@@ -127,7 +129,7 @@ std::string ProgramCacheFolder() {
     if (home.empty()) return {};
     cache = home + "/.cache";
   }
-  return cache + "/quillharbor";
+  return cache + "/" + std::string(ProgramIdentity().program);
 }
 
 }  // namespace qh::host

@@ -45,8 +45,8 @@ class CacheFolder {
   std::string path_;
 };
 
-// The program's folder for what it keeps between runs: $XDG_CACHE_HOME/quillharbor, else
-// $HOME/.cache/quillharbor, raw bytes; a relative path counts as unset. Empty when the user has
+// The program's folder for what it keeps between runs: $XDG_CACHE_HOME/<program>, else
+// $HOME/.cache/<program>, raw bytes; a relative path counts as unset. Empty when the user has
 // no cache folder.
 std::string ProgramCacheFolder();
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/qt/program/ProgramIdentity.h"
 #include "platform/qt/program/Quoted.h"
 
 namespace qh::host {
@@ -85,6 +86,10 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, 
 
 }  // namespace
 
+std::string TemporaryPrefix() {
+  return "." + std::string(ProgramIdentity().program) + "-";
+}
+
 QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit,
                            struct stat* opened) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer, however long that takes.
@@ -135,7 +140,7 @@ void WriteAtomicallyIn(int folder, const std::string& name, const std::string& p
     char random[17];
     std::snprintf(random, sizeof random, "%016llx",
                   static_cast<unsigned long long>(QRandomGenerator::global()->generate64()));
-    temporary = std::string(kTemporaryPrefix) + random;
+    temporary = TemporaryPrefix() + random;
     fd = ::openat(folder, temporary.c_str(),
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0 && errno != EEXIST) Fail(failure, errno);

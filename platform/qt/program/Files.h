@@ -33,12 +33,12 @@ QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::str
 void WriteFileAtomically(const std::string& path, const QByteArray& bytes);
 
 // Replaces `name` in the folder open as `folder` with `bytes`, completely or not at all: a new
-// file in that folder (named kTemporaryPrefix and a random part, short enough for any file-name
+// file in that folder (named TemporaryPrefix() and a random part, short enough for any file-name
 // limit; created with mode 0666 less the umask, by the kernel) is written, flushed to disk and
 // renamed over `name`, which is replaced itself if it is a link. `path` names it in errors.
 void WriteAtomicallyIn(int folder, const std::string& name, const std::string& path,
                        const QByteArray& bytes);
-// How the new files of atomic writes are named until they are renamed.
-inline constexpr char kTemporaryPrefix[] = ".quillharbor-";
+// How the new files of atomic writes are named until they are renamed: ".<program>-".
+std::string TemporaryPrefix();
 
 }  // namespace qh::host

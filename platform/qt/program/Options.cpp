@@ -30,13 +30,17 @@ bool EndsWithPng(std::string_view path) {
 
 }  // namespace
 
-std::string UsageText() {
-  return "Usage: quillharbor [options]\n"
-         "Opens the Quillharbor welcome page in a window.\n"
+std::string UsageText(const AppIdentity& app) {
+  return "Usage: " + std::string(app.program) +
+         " [options]\n"
+         "Opens " +
+         std::string(app.title) +
+         " in a window.\n"
          "\n"
          "  --appearance light|dark|system  colours to show (default: system, the desktop's\n"
          "                                  preference, light when it is unknown)\n"
-         "  --taps N                        tap the counter N times once the page is shown\n"
+         "  --taps N                        tap the page's default action N times once it is "
+         "shown\n"
          "  --screenshot FILE.png           save the window after the taps, then exit\n"
          "  --size WIDTHxHEIGHT             window size from 200x200 (default 390x844)\n"
          "  --quit-after-first-frame        exit as soon as the page has been painted\n"

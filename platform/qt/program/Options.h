@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/common/AppIdentity.h"
+
 namespace qh::host {
 
 enum class AppearanceChoice { Light, Dark, System };
@@ -33,6 +35,7 @@ inline constexpr int kMaxSide = 8192;
 // Parses the arguments after the program name.
 ParsedOptions ParseOptions(std::span<const std::string> args);
 
-std::string UsageText();
+// The help text, naming the program and the app as `app` does.
+std::string UsageText(const AppIdentity& app);
 
 }  // namespace qh::host

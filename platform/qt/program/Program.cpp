@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -20,10 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppEntry.h"
+#include "framework/hosting/Platform.h"
 #include "platform/qt/fonts/FontConfiguration.h"
 #include "platform/qt/program/CacheFolder.h"
 #include "platform/qt/program/Files.h"
+#include "platform/qt/program/ProgramIdentity.h"
 #include "platform/qt/program/QtPlatform.h"
 #include "platform/qt/program/Quoted.h"
 #include "platform/qt/program/StandardOutput.h"
@@ -68,10 +70,19 @@ void OnTerminationSignal(int) {
   errno = saved;
 }
 
+// The watchdog's line, made before the handler can run: a signal handler may not build it.
+char gWatchdogLine[256];
+std::size_t gWatchdogLineSize = 0;
+
+void PrepareWatchdogLine() {
+  const std::string line = MessagePrefix(ProgramIdentity()) +
+                           "ended by a signal it could not answer in time (it was blocked)\n";
+  gWatchdogLineSize = std::min(line.size(), sizeof gWatchdogLine);
+  std::memcpy(gWatchdogLine, line.data(), gWatchdogLineSize);
+}
+
 void OnWatchdog(int) {
-  static const char kLine[] =
-      "quillharbor: ended by a signal it could not answer in time (it was blocked)\n";
-  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, gWatchdogLine, gWatchdogLineSize);
   ::_exit(1);
 }
 
@@ -159,7 +170,7 @@ const DisplayLoss kDisplayLosses[] = {
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg && gStarting) {
-    std::fprintf(stderr, "quillharbor: %s\n", DisplayFailure().c_str());
+    SayOnStandardError(DisplayFailure());
     std::fflush(nullptr);
     std::_Exit(1);  // instead of Qt's abort
   }
@@ -171,7 +182,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
       if (ending.exchange(true)) {
         for (;;) ::pause();
       }
-      std::fprintf(stderr, "quillharbor: %s\n", loss.line);
+      SayOnStandardError(loss.line);
       std::fflush(stderr);
       std::_Exit(1);  // a failure, like any other; nothing more can be shown
     }
@@ -239,7 +250,7 @@ bool Print(const std::string& text) {
     WriteStandardOutput(text);
     return true;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "quillharbor: %s\n", e.what());
+    SayOnStandardError(e.what());
     return false;
   }
 }
@@ -251,42 +262,42 @@ void HoldTerminationSignals() {
   ::pthread_sigmask(SIG_BLOCK, &terminating, nullptr);
 }
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const AppIdentity& app) {
   GuardStandardDescriptors();  // first: what it opens takes descriptors 0 to 2, if missing
+  SetProgramIdentity(app);
+  PrepareWatchdogLine();
   CatchTerminationSignals();
   UseUtf8Characters();
   const std::vector<std::string> args(argv, argv + argc);
   const ParsedOptions parsed = ParseOptions(std::span(args).subspan(args.empty() ? 0 : 1));
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "quillharbor: %s\n", parsed.error.c_str());
+    SayOnStandardError(parsed.error);
     return 2;
   }
   // A reader that went away is a write error to report, not a signal that ends the program.
   std::signal(SIGPIPE, SIG_IGN);
   // Likewise a file-size limit: the write that passes it fails, and that failure is reported.
   std::signal(SIGXFSZ, SIG_IGN);
-  if (parsed.options.help) return Print(UsageText()) ? 0 : 1;
+  if (parsed.options.help) return Print(UsageText(app)) ? 0 : 1;
   if (parsed.options.version) {
-    return Print(std::string("quillharbor ") + QUILLHARBOR_VERSION + "\n") ? 0 : 1;
+    return Print(ProgramAndVersion() + "\n") ? 0 : 1;
   }
 
   // Qt's 'minimal' platform takes no application fonts: said before anything is started for
   // it (the font registry says the same of any other platform that turns them down).
   if (qgetenv("QT_QPA_PLATFORM").split(':').first() == "minimal") {
-    std::fputs(
-        "quillharbor: Qt's 'minimal' platform cannot load application fonts (use another "
-        "QT_QPA_PLATFORM, such as offscreen)\n",
-        stderr);
+    SayOnStandardError(
+        "Qt's 'minimal' platform cannot load application fonts (use another QT_QPA_PLATFORM, "
+        "such as offscreen)");
     return 1;
   }
   const bool offscreen = !HasDisplay() || qgetenv("QT_QPA_PLATFORM") == "offscreen";
   if (!HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
   SkipOpaqueSiblingSearch();
   if (offscreen && parsed.options.screenshot.empty() && !parsed.options.quitAfterFirstFrame) {
-    std::fputs(
-        "quillharbor: no display: running offscreen, where nothing is shown; give "
-        "--screenshot FILE.png to save the page, or set DISPLAY\n",
-        stderr);
+    SayOnStandardError(
+        "no display: running offscreen, where nothing is shown; give --screenshot FILE.png to "
+        "save the page, or set DISPLAY");
   }
   qInstallMessageHandler(OnQtMessage);
   // Qt sees only the program name: the options are the program's own.
@@ -298,7 +309,7 @@ int RunProgram(int argc, char** argv) {
   try {
     CheckFontConfigurationFile();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "quillharbor: %s\n", e.what());
+    SayOnStandardError(e.what());
     return 1;
   }
   auto fontStart = std::make_shared<FontConfigurationStart>(cache, "font-rendering");
@@ -310,12 +321,15 @@ int RunProgram(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", line.c_str());
   }
   if (const std::string problem = UndrawableScale(parsed.options); !problem.empty()) {
-    std::fprintf(stderr, "quillharbor: %s\n", problem.c_str());
+    SayOnStandardError(problem);
     return 1;
   }
-  QApplication::setApplicationName(QStringLiteral("quillharbor"));
-  QApplication::setApplicationVersion(QStringLiteral(QUILLHARBOR_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral(QUILLHARBOR_APP_ID));
+  const auto text = [](std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+  };
+  QApplication::setApplicationName(text(app.program));
+  QApplication::setApplicationVersion(text(app.version));
+  QGuiApplication::setDesktopFileName(text(app.id));
   QuitOnTerminationSignals(&qt);
 
   try {
@@ -325,10 +339,10 @@ int RunProgram(int argc, char** argv) {
     settings.fontStart = fontStart;
     settings.cache = cache;
     QtPlatform platform(std::move(settings));
-    const int status = AppEntry::Main(args);
+    const int status = ui::ApplicationMain(args, nullptr, app.delegate);
     return status != 0 ? status : platform.ExitStatus();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "quillharbor: %s\n", e.what());
+    SayOnStandardError(e.what());
     return 1;
   }
 }

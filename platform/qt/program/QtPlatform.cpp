@@ -20,6 +20,7 @@
 #include "framework/elements/Button.h"
 #include "pages/WelcomePage.h"
 #include "platform/qt/program/Files.h"
+#include "platform/qt/program/ProgramIdentity.h"
 #include "platform/qt/program/StandardOutput.h"
 #include "platform/qt/views/Accessibility.h"
 
@@ -301,7 +302,7 @@ void QtPlatform::Announce(std::string_view text) {
 }
 
 void QtPlatform::Fail(const std::exception& failure) {
-  std::fprintf(stderr, "quillharbor: %s\n", failure.what());
+  SayOnStandardError(failure.what());
   std::fflush(stderr);
   exitStatus_ = 1;
   QCoreApplication::exit(1);

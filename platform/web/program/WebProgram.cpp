@@ -1,14 +1,14 @@
-// The quillharbor web page's module: the same application as the desktop program, on the
-// browser's DOM.
+#include "platform/web/program/WebProgram.h"
+
 #include <emscripten/bind.h>
 
-#include "app/AppEntry.h"
 #include "platform/web/program/WebPlatform.h"
 
+namespace qh::web {
 namespace {
 
-qh::web::WebPlatform& ThePlatform() {
-  static qh::web::WebPlatform platform;  // lives as long as the page
+WebPlatform& ThePlatform() {
+  static WebPlatform platform;  // lives as long as the page
   return platform;
 }
 
@@ -30,8 +30,10 @@ void Bind() {
 
 }  // namespace
 
-int main() {
+int RunWebProgram(const host::AppIdentity& app) {
   Bind();
   ThePlatform();
-  return qh::AppEntry::Main({});
+  return ui::ApplicationMain({}, nullptr, app.delegate);
 }
+
+}  // namespace qh::web
