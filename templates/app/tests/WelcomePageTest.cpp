@@ -41,8 +41,8 @@ T* FindWhere(ui::Element& root, Match match) {
 }
 
 ui::Label* LabelShowing(WelcomePage& page, std::string_view text) {
-  return FindWhere<ui::Label>(page,
-                              [text](const ui::Label& l) { return l.Get(ui::Label::Text) == text; });
+  return FindWhere<ui::Label>(
+      page, [text](const ui::Label& l) { return l.Get(ui::Label::Text) == text; });
 }
 
 TEST(WelcomePage, HoldsItsPartsInOrder) {
