@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
 endfunction()
 
 function(quillharbor_add_app)
-  set(one NAME TITLE ID VERSION DELEGATE DELEGATE_HEADER ICON MASKABLE_ICON SUMMARY DESCRIPTION PACKAGE_SUMMARY
-          DESKTOP_ENTRY METAINFO MAN_PAGE CHANGELOG MAINTAINER HOMEPAGE SECTION BACKGROUND_COLOR
-          DARK_BACKGROUND_COLOR SITE_DIR)
+  set(one NAME TITLE ID VERSION DELEGATE DELEGATE_HEADER ICON MASKABLE_ICON SUMMARY DESCRIPTION
+          PACKAGE_SUMMARY DESKTOP_ENTRY METAINFO MAN_PAGE CHANGELOG MAINTAINER HOMEPAGE SECTION
+          BACKGROUND_COLOR DARK_BACKGROUND_COLOR SITE_DIR)
   cmake_parse_arguments(PARSE_ARGV 0 APP "" "${one}" "SOURCES;LIBRARIES;FONTS;PICTURES;DOCS")
   if(APP_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillharbor_add_app: unknown arguments ${APP_UNPARSED_ARGUMENTS}")
@@ -136,7 +136,8 @@ function(quillharbor_add_app)
     set(APP_DARK_BACKGROUND_COLOR "#000000")
   endif()
   foreach(colour BACKGROUND_COLOR DARK_BACKGROUND_COLOR)
-    if(NOT APP_${colour} MATCHES "^#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]$")
+    string(LENGTH "${APP_${colour}}" length)
+    if(NOT APP_${colour} MATCHES "^#[0-9A-Fa-f]+$" OR NOT length EQUAL 7)
       message(FATAL_ERROR "quillharbor_add_app: ${colour} '${APP_${colour}}' is not #RRGGBB")
     endif()
   endforeach()
@@ -153,7 +154,8 @@ function(quillharbor_add_app)
     set(APP_MASKABLE_ICON ${APP_ICON})
   endif()
 
-  # The app's code, linked whole: its delegate is found by name, so nothing refers to it.
+  # The app's code, linked whole: what it registers or makes by name stays in the program even
+  # where no code refers to it.
   set(code)
   if(APP_SOURCES)
     add_library(${APP_NAME}_code OBJECT ${APP_SOURCES})
