@@ -7,11 +7,11 @@
 namespace qh::identity {
 
 // This app as the hosts name it: the program, its messages and files, its window. The build
-// gives the version and the reverse-domain id (QUILLHARBOR_VERSION, QUILLHARBOR_APP_ID).
-inline constexpr std::string_view kProgram = "quillharbor";
-inline constexpr std::string_view kTitle = "Quillharbor";
-inline constexpr std::string_view kId = QUILLHARBOR_APP_ID;
-inline constexpr std::string_view kVersion = QUILLHARBOR_VERSION;
+// gives each name, as the site's files have them (the top CMakeLists.txt).
+inline constexpr std::string_view kProgram = QH_APP_PROGRAM;
+inline constexpr std::string_view kTitle = QH_APP_TITLE;
+inline constexpr std::string_view kId = QH_APP_ID;
+inline constexpr std::string_view kVersion = QH_APP_VERSION;
 inline constexpr std::string_view kDelegate = AppDelegate::kType.name;
 
 }  // namespace qh::identity

@@ -332,9 +332,9 @@ macro(_quillharbor_add_site)
   set_property(TARGET ${APP_NAME} APPEND PROPERTY LINK_DEPENDS ${web}/program/glue.js)
 
   # What the site's templates say of the app.
-  set(QH_APP_NAME ${APP_NAME})
+  set(QH_APP_PROGRAM ${APP_NAME})
   set(QH_APP_TITLE "${APP_TITLE}")
-  set(QH_APP_SUMMARY "${APP_SUMMARY}")
+  set(QH_APP_DESCRIPTION "${APP_SUMMARY}")
   set(QH_BACKGROUND_COLOR ${APP_BACKGROUND_COLOR})
   set(QH_DARK_BACKGROUND_COLOR ${APP_DARK_BACKGROUND_COLOR})
   set(preloads)
@@ -416,7 +416,7 @@ macro(_quillharbor_add_site)
   # the files' contents.
   add_custom_command(
     OUTPUT ${site}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web}/site/sw.js -DQH_APP_NAME=${APP_NAME}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web}/site/sw.js -DQH_APP_PROGRAM=${APP_NAME}
             -P ${web}/MakeServiceWorker.cmake
     DEPENDS ${outputs} ${APP_NAME} ${web}/site/sw.js ${web}/MakeServiceWorker.cmake
             ${site}/manifest.webmanifest ${site}/start.js ${site}/index.html

@@ -32,6 +32,8 @@ void WelcomePage::InitializeContent() {
   scope->RegisterName(kCounterName, button);
   if (button->ElementId().empty()) button->SetElementId(kCounterName);
   counterButton = button;
+  // A tap on the page is a tap on the counter.
+  SetDefaultAction(button);
 
   stack->SetValue(ui::VerticalStack::Padding, ui::Thickness(30, 0));
   stack->SetValue(ui::VerticalStack::Spacing, 25.0);

@@ -57,6 +57,7 @@ inline constexpr const BindableProperty* kShell[] = {
 inline constexpr const BindableProperty* kContentPage[] = {
     &VisualElement::BackgroundColor,    &Page::Padding,                     &Page::Title,
     &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &Page::DefaultAction,
 };
 inline constexpr const BindableProperty* kScrollView[] = {
     &VisualElement::IsEnabled,          &View::HorizontalPlacement,

@@ -1,6 +1,7 @@
 # Writes the site's service worker from its template: the list of the site's files, and a cache
 # name made from their contents, so that a new build replaces what a phone keeps.
-#   cmake -DSITE=<dir> -DTEMPLATE=<sw.js> -DQH_APP_NAME=<program> -P MakeServiceWorker.cmake
+#   cmake -DSITE=<dir> -DTEMPLATE=<sw.js> -DQH_APP_PROGRAM=<program> -P MakeServiceWorker.cmake
+# The cache is named after the program, so that two apps served from one origin keep apart.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
 # The compressed copies are the same files to the browser, which never asks for them by name.

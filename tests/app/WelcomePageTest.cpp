@@ -58,6 +58,8 @@ TEST(WelcomePage, BuildsItsTreeInOrder) {
   EXPECT_EQ(p.counter->Get<std::string>(ui::Accessibility::Hint), WelcomePage::kCounterHint);
   EXPECT_EQ(p.counter->GetValue(ui::View::HorizontalPlacement), ui::Value(ui::Placement::Fill));
   EXPECT_EQ(p.counter->ElementId(), WelcomePage::kCounterName);
+  // What --taps and the web page's early taps go to.
+  EXPECT_EQ(page.GetDefaultAction().get(), p.counter);
 }
 
 TEST(WelcomePage, IsDressedByTheTheme) {

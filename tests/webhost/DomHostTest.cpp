@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/elements/Button.h"
+#include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/Switch.h"
@@ -72,6 +74,39 @@ TEST(DomHost, APictureClearedShowsNothingAndIsNamedByItsDescription) {
 
   picture->SetValue(ui::Image::Source, nullptr);
   EXPECT_EQ(Attribute(node, "src"), "(none)");
+}
+
+// The page's script finds what to give early taps by the host's mark: on the button the page
+// names its default action, whether shown before or after it was named, and on no other.
+TEST(DomHost, ThePagesDefaultActionAloneIsMarked) {
+  DomHost host([](const std::exception&) {});
+  auto page = std::make_shared<ui::ContentPage>();
+  auto column = std::make_shared<ui::VerticalStack>();
+  auto first = std::make_shared<ui::Button>();
+  auto second = std::make_shared<ui::Button>();
+  column->Add(first);
+  column->Add(second);
+  page->SetContent(column);
+  page->SetDefaultAction(first);
+  host.CreateView(*page);
+  const auto mark = [&](const ui::Element& button) {
+    return Attribute(host.NodeFor(button), "data-default-action");
+  };
+  EXPECT_EQ(mark(*first), "true");
+  EXPECT_EQ(mark(*second), "(none)");
+
+  page->SetDefaultAction(second);
+  EXPECT_EQ(mark(*first), "(none)");
+  EXPECT_EQ(mark(*second), "true");
+
+  auto later = std::make_shared<ui::Button>();
+  page->SetDefaultAction(later);
+  column->Add(later);
+  EXPECT_EQ(mark(*second), "(none)");
+  EXPECT_EQ(mark(*later), "true");
+
+  page->SetDefaultAction(nullptr);
+  EXPECT_EQ(mark(*later), "(none)");
 }
 
 TEST(DomHost, ADisabledLabelSaysSoToAssistiveTechnology) {

@@ -16,9 +16,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <stdexcept>
 
 #include "framework/elements/Button.h"
-#include "pages/WelcomePage.h"
+#include "framework/elements/Page.h"
+#include "framework/hosting/Window.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/ProgramIdentity.h"
 #include "platform/qt/program/StandardOutput.h"
@@ -239,20 +241,25 @@ void QtPlatform::TapSlice() {
   constexpr qint64 kSliceNanoseconds = 4'000'000;
   QElapsedTimer slice;
   slice.start();
-  host_->Guard([&] {
-    // The counter, by its name in the page's name scope.
-    auto* page = delegate_->GetWindow()->VisiblePage();
-    const auto& names = page != nullptr ? page->GetNameScope() : nullptr;
-    auto* button = names != nullptr
-                       ? dynamic_cast<ui::Button*>(names->FindByName(WelcomePage::kCounterName))
-                       : nullptr;
-    while (tapsLeft_ > 0 && button != nullptr && exitStatus_ == 0 &&
-           slice.nsecsElapsed() < kSliceNanoseconds) {
-      ClickThroughQt(*button);
-      --tapsLeft_;
-    }
-    if (button == nullptr) tapsLeft_ = 0;
-  });
+  if (tapsLeft_ > 0) {
+    host_->Guard([&] {
+      // What the page shown names as its default action, asked again each slice: a tap may
+      // change the page.
+      const ui::Page* page = delegate_->GetWindow()->VisiblePage();
+      const std::shared_ptr<ui::Button> button =
+          page != nullptr ? page->GetDefaultAction() : nullptr;
+      if (button == nullptr) {
+        throw std::runtime_error("--taps: the page shown names no default action to tap");
+      }
+      if (host_->WidgetFor(*button) == nullptr) {
+        throw std::runtime_error("--taps: the page's default action is not shown on it");
+      }
+      while (tapsLeft_ > 0 && exitStatus_ == 0 && slice.nsecsElapsed() < kSliceNanoseconds) {
+        ClickThroughQt(*button);
+        --tapsLeft_;
+      }
+    });
+  }
   if (exitStatus_ != 0) return;
   if (tapsLeft_ > 0) {
     QTimer::singleShot(0, topWindow_, [this] { TapSlice(); });

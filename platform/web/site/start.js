@@ -1,6 +1,9 @@
 // Starts the module, or says in words a person can act on why it cannot; registers the service
-// worker that keeps the site for offline use.
+// worker that keeps the site for offline use. The build names the app: its title, and the
+// program the module's files are named after.
 (function () {
+  var title = '@QH_APP_TITLE@';
+  var program = '@QH_APP_PROGRAM@';
   var failed = false;
   // A button that reloads the page: what a person does about a failure or a new version.
   function reloadButton(className) {
@@ -37,7 +40,7 @@
       status.append(more);
     }
     status.hidden = false;
-    console.warn('@QH_APP_NAME@: ' + what + (detail ? ' (' + detail + ')' : ''));
+    console.warn(program + ': ' + what + (detail ? ' (' + detail + ')' : ''));
   }
   function offerNewVersion() {
     var notice = document.getElementById('update');
@@ -47,14 +50,14 @@
     notice.replaceChildren(text, reloadButton(''));
     notice.hidden = false;
   }
-  var notLoaded = ['@QH_APP_TITLE@ could not load.',
+  var notLoaded = [title + ' could not load.',
                    'Check your connection, then reload the page.'];
   window.qhFail = {
     // The module's code or its WebAssembly could not be fetched or compiled.
     loading: function (detail) { fail(notLoaded[0], notLoaded[1], detail); },
     // The running page met an error it cannot go on from.
     running: function (detail) {
-      fail('@QH_APP_TITLE@ stopped because of an error.', 'Reload the page to start again.', detail);
+      fail(title + ' stopped because of an error.', 'Reload the page to start again.', detail);
     },
   };
   // An abort from the module also rejects the module's start: said above, not again as an
@@ -63,20 +66,21 @@
     if (failed) event.preventDefault();
   });
   if (typeof WebAssembly !== 'object') {
-    fail('This browser cannot run @QH_APP_TITLE@.',
+    fail('This browser cannot run ' + title + '.',
          'Update the browser, or open the page in another one.', 'no WebAssembly');
     return;
   }
-  // The first frame is in the page before the module: a tap on its counter before the module
-  // is ready is kept, and given to the counter once the module has taken it over.
-  var counter = document.getElementById('TapCounter');
+  // The first frame is in the page before the module: a tap on the page's default action (the
+  // button the host marks so) before the module is ready is kept, and given to it once the
+  // module has taken it over. A page that names none keeps no taps.
+  var action = document.querySelector('[data-default-action]');
   var earlyTaps = 0;
   var keepTap = function () { earlyTaps += 1; };
-  if (counter) counter.addEventListener('click', keepTap);
+  if (action) action.addEventListener('click', keepTap);
   window.qhReplayEarlyTaps = function () {
-    if (!counter) return;
-    counter.removeEventListener('click', keepTap);
-    for (; earlyTaps > 0; earlyTaps -= 1) counter.click();
+    if (!action) return;
+    action.removeEventListener('click', keepTap);
+    for (; earlyTaps > 0; earlyTaps -= 1) action.click();
   };
   window.Module = {
     onAbort: function (what) { window.qhFail.loading(what); },
@@ -87,9 +91,9 @@
   requestAnimationFrame(function () {
     setTimeout(function () {
       var script = document.createElement('script');
-      script.src = '@QH_APP_NAME@.js';
+      script.src = program + '.js';
       script.onerror = function () {
-        window.qhFail.loading('@QH_APP_NAME@.js could not be fetched');
+        window.qhFail.loading(program + '.js could not be fetched');
       };
       document.body.appendChild(script);
     }, 0);

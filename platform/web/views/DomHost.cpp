@@ -1,10 +1,29 @@
 #include "platform/web/views/DomHost.h"
 
+#include "framework/elements/Button.h"
+#include "framework/elements/TreeSearch.h"
 #include "platform/web/views/HandlerTable.h"
+#include "platform/web/views/handlers/CommonMappings.h"
 
 namespace qh::web {
 
 using emscripten::val;
+
+namespace {
+
+constexpr char kDefaultActionMark[] = "data-default-action";
+
+// Whether `element` is the default action of the page it is on.
+bool IsDefaultActionOfItsPage(const ui::Element& element) {
+  for (const ui::Element* up = element.Parent(); up != nullptr; up = up->Parent()) {
+    if (const auto* page = dynamic_cast<const ui::Page*>(up)) {
+      return page->GetDefaultAction().get() == &element;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 DomHost::DomHost(FailureHandler onFailure, bool adopt)
     : HostTree("web host", DomHandlerRows(), std::move(onFailure)), adopting_(adopt) {}
@@ -24,6 +43,10 @@ val DomHost::Make(const DomHandler& handler, ui::Element& element, const val& /*
   } else {
     node = handler.Adopt(element, *this, node);
   }
+  // A button shown after its page named it (the page's mapping marks those shown before).
+  if (dynamic_cast<const ui::Button*>(&element) != nullptr && IsDefaultActionOfItsPage(element)) {
+    SetOrRemove(node, kDefaultActionMark, "true");
+  }
   for (const char* type : handler.Events()) {
     val::module_property("qhListen")(node, id, std::string(type));
   }
@@ -37,6 +60,16 @@ void DomHost::Forgetting(ui::Element& element, val& /*node*/) {
   if (it == idOf_.end()) return;
   byId_.erase(it->second);
   idOf_.erase(it);
+}
+
+void DomHost::MarkDefaultAction(ui::Page& page) {
+  const ui::Button* action = page.GetDefaultAction().get();
+  ui::ForEachInTree(page, [&](ui::Element& element) {
+    if (dynamic_cast<const ui::Button*>(&element) == nullptr) return;
+    val node = NodeFor(element);
+    if (node.isUndefined()) return;
+    SetOrRemove(node, kDefaultActionMark, &element == action ? "true" : "");
+  });
 }
 
 int DomHost::IdOf(const ui::Element& element) const {

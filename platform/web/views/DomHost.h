@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "framework/elements/Page.h"
 #include "framework/hosting/HostTree.h"
 #include "platform/web/views/DomHandler.h"
 
@@ -26,6 +27,11 @@ class DomHost final : public ui::HostTree<emscripten::val, DomHandler> {
   emscripten::val CreateView(ui::Element& element) { return Show(element, None()); }
   // The id the page uses for `element`'s events (its node's data-element attribute), or 0.
   int IdOf(const ui::Element& element) const;
+
+  // Marks the node of `page`'s default action (data-default-action), and no other button of the
+  // page: the page's script finds what to give the taps made before the module was ready by
+  // that mark, in the page rendered ahead of time as in one the module made.
+  void MarkDefaultAction(ui::Page& page);
 
   // A DOM event of `type` on the node with `id`: its handler acts on the element, if the
   // element still lives; a failure stops there and is reported.

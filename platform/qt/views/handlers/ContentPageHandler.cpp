@@ -28,6 +28,9 @@ void MapTitle(ui::Element& element, QWidget& widget, ViewHost&) {
   if (!title.empty()) widget.setAccessibleName(ToQString(title));
 }
 
+// Nothing to show: the program asks the page for its default action when it taps it.
+void MapDefaultAction(ui::Element&, QWidget&, ViewHost&) {}
+
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::VisualElement::BackgroundColor,  &MapBackground},
@@ -36,6 +39,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::VisualElement::IsEnabled,        &MapEnabled},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
+    {&ui::Page::DefaultAction,             &MapDefaultAction},
 };
 // clang-format on
 UI_CHECK_MAPPINGS(kMappings, ui::ContentPage::kType);

@@ -4,6 +4,7 @@
 #include "framework/elements/ContentPage.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/web/views/Css.h"
+#include "platform/web/views/DomHost.h"
 #include "platform/web/views/handlers/CommonMappings.h"
 
 namespace qh::web {
@@ -29,6 +30,10 @@ void MapTitle(ui::Element& element, val& node, DomHost&) {
   node.call<void>("setAttribute", std::string("aria-label"), title);
 }
 
+void MapDefaultAction(ui::Element& element, val&, DomHost& host) {
+  host.MarkDefaultAction(static_cast<ui::Page&>(element));
+}
+
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::VisualElement::BackgroundColor,  &MapBackground},
@@ -37,6 +42,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
     {&ui::VisualElement::IsEnabled,        &MapEnabled},
+    {&ui::Page::DefaultAction,             &MapDefaultAction},
 };
 // clang-format on
 UI_CHECK_MAPPINGS(kMappings, ui::ContentPage::kType);
