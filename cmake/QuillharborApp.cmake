@@ -246,6 +246,9 @@ macro(_quillharbor_add_package)
       message(FATAL_ERROR "quillharbor_add_app: DESKTOP_ENTRY goes with ${required}")
     endif()
   endforeach()
+  # The install folders as the calling project sees them (a folder of its own when this library
+  # is a subproject).
+  include(GNUInstallDirs)
   set(PROJECT_VERSION ${APP_VERSION})
   configure_file(${APP_DESKTOP_ENTRY} ${generated}/${APP_ID}.desktop @ONLY)
   configure_file(${APP_METAINFO} ${generated}/${APP_ID}.metainfo.xml @ONLY)
