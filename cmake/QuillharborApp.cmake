@@ -33,26 +33,39 @@ set_property(GLOBAL PROPERTY QUILLHARBOR_CMAKE_FILES ${CMAKE_CURRENT_LIST_DIR})
 # Where the site's templates and tools are: this tree's platform/web, or the installed copy.
 set_property(GLOBAL PROPERTY QUILLHARBOR_WEB_FILES ${QUILLHARBOR_WEB_FILES})
 
-# Text that goes into C++, JSON, HTML and desktop files as it is: one line, no quotes, no
-# markup, no escapes.
+# Text of one line: the app's names are written into C++, JSON and HTML, each escaped as its
+# file reads it.
 function(_quillharbor_check_text what text)
-  if(text MATCHES "[\"\\\\<>&\n\r\t]")
-    message(FATAL_ERROR "quillharbor_add_app: ${what} '${text}' holds a quote, a backslash, "
-                        "markup or a line break")
+  if(text MATCHES "[\n\r\t]")
+    message(FATAL_ERROR "quillharbor_add_app: ${what} '${text}' is more than one line")
   endif()
+endfunction()
+# As in a C++ string literal, a JSON string and a JavaScript string in double quotes.
+function(_quillharbor_quoted_text out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+# As HTML text or an attribute's value.
+function(_quillharbor_html_text out text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  string(REPLACE "\"" "&quot;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # The program's main: the app's identity handed to the host, which knows no app.
 function(_quillharbor_write_main output host)
   if(host STREQUAL "web")
-    set(content [=[// Written by quillharbor_add_app: the @APP_TITLE@ web page's module.
+    set(content [=[// Written by quillharbor_add_app: the @APP_NAME@ web page's module.
 #include "@APP_DELEGATE_HEADER@"
 #include "framework/hosting/ClassRegistry.h"
 #include "platform/web/program/WebProgram.h"
 
 namespace {
 
-constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@APP_TITLE@", "@APP_ID@", "@APP_VERSION@",
+constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@title@", "@APP_ID@", "@version@",
                                      @APP_DELEGATE@::kType.name};
 
 }  // namespace
@@ -71,7 +84,7 @@ int main() {
 
 namespace {
 
-constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@APP_TITLE@", "@APP_ID@", "@APP_VERSION@",
+constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@title@", "@APP_ID@", "@version@",
                                      @APP_DELEGATE@::kType.name};
 
 // The program's first code: run before the libraries' initialisers, and before main.
@@ -90,6 +103,8 @@ int main(int argc, char** argv) {
 }
 ]=])
   endif()
+  _quillharbor_quoted_text(title "${APP_TITLE}")
+  _quillharbor_quoted_text(version "${APP_VERSION}")
   file(CONFIGURE OUTPUT ${output} CONTENT "${content}" @ONLY)
 endfunction()
 
@@ -335,9 +350,11 @@ macro(_quillharbor_add_site)
   set_property(TARGET ${APP_NAME} APPEND PROPERTY LINK_DEPENDS ${web}/program/glue.js)
 
   # What the site's templates say of the app.
-  set(QH_APP_PROGRAM ${APP_NAME})
-  set(QH_APP_TITLE "${APP_TITLE}")
-  set(QH_APP_DESCRIPTION "${APP_SUMMARY}")
+  _quillharbor_quoted_text(QH_APP_PROGRAM_JSON "${APP_NAME}")
+  _quillharbor_quoted_text(QH_APP_TITLE_JSON "${APP_TITLE}")
+  _quillharbor_quoted_text(QH_APP_DESCRIPTION_JSON "${APP_SUMMARY}")
+  _quillharbor_html_text(QH_APP_TITLE_HTML "${APP_TITLE}")
+  _quillharbor_html_text(QH_APP_DESCRIPTION_HTML "${APP_SUMMARY}")
   set(QH_BACKGROUND_COLOR ${APP_BACKGROUND_COLOR})
   set(QH_DARK_BACKGROUND_COLOR ${APP_DARK_BACKGROUND_COLOR})
   set(preloads)
@@ -419,7 +436,8 @@ macro(_quillharbor_add_site)
   # the files' contents.
   add_custom_command(
     OUTPUT ${site}/sw.js
-    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web}/site/sw.js -DQH_APP_PROGRAM=${APP_NAME}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web}/site/sw.js
+            -DQH_APP_PROGRAM_JSON=${QH_APP_PROGRAM_JSON}
             -P ${web}/MakeServiceWorker.cmake
     DEPENDS ${outputs} ${APP_NAME} ${web}/site/sw.js ${web}/MakeServiceWorker.cmake
             ${site}/manifest.webmanifest ${site}/start.js ${site}/index.html

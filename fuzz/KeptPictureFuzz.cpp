@@ -5,6 +5,17 @@
 #include <cstdint>
 
 #include "platform/qt/pictures/KeptPicture.h"
+#include "platform/qt/program/ProgramIdentity.h"
+
+// The pictures are kept by this app's program, as the seeds were: their first line names it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qh::host::SetProgramIdentity({.program = "quillharbor",
+                                .title = "Quillharbor",
+                                .id = "org.quillharbor.Quillharbor",
+                                .version = "1.0.0",
+                                .delegate = "AppDelegate"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString file = QStringLiteral("lighthouse.svg");

@@ -1,6 +1,6 @@
 # Writes the site's service worker from its template: the list of the site's files, and a cache
 # name made from their contents, so that a new build replaces what a phone keeps.
-#   cmake -DSITE=<dir> -DTEMPLATE=<sw.js> -DQH_APP_PROGRAM=<program> -P MakeServiceWorker.cmake
+#   cmake -DSITE=<dir> -DTEMPLATE=<sw.js> -DQH_APP_PROGRAM_JSON=<program, as in a JSON string> -P MakeServiceWorker.cmake
 # The cache is named after the program, so that two apps served from one origin keep apart.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)

@@ -9,7 +9,10 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/qt/program/CacheFolder.h"
+#include "platform/qt/program/Files.h"
 #include "platform/qt/program/Options.h"
+#include "platform/qt/program/ProgramIdentity.h"
 #include "tests/platform/KeptFiles.h"
 #include "tests/platform/PageComparison.h"
 
@@ -103,6 +106,35 @@ TEST(Program, UsageErrorsExitTwoWithOneLine) {
     EXPECT_TRUE(o.err.startsWith(QStringLiteral("quillharbor: "))) << o.err.toStdString();
     EXPECT_EQ(o.err.count(QLatin1Char('\n')), 1) << o.err.toStdString();
   }
+}
+
+// What the host names after the program comes from the identity the app hands it, whatever the
+// app: nothing of this one's name is left in it.
+TEST(Program, WhatTheHostNamesFollowsTheAppsIdentity) {
+  const AppIdentity before = ProgramIdentity();
+  const AppIdentity lanternfish{"lantern-fish", "Lanternfish", "org.example.Lanternfish", "0.3",
+                                "LanternDelegate"};
+  SetProgramIdentity(lanternfish);
+  EXPECT_EQ(BundleVariable(lanternfish), "LANTERN_FISH_BUNDLE");
+  EXPECT_EQ(TemporaryPrefix(), ".lantern-fish-");
+  EXPECT_EQ(ProgramAndVersion(), "lantern-fish 0.3");
+  const std::string usage = UsageText(lanternfish);
+  EXPECT_EQ(usage.rfind("Usage: lantern-fish [options]\nOpens Lanternfish in a window.\n", 0), 0U)
+      << usage;
+  const bool hadCacheHome = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+  const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+  qputenv("XDG_CACHE_HOME", "/tmp/cache");
+  EXPECT_EQ(ProgramCacheFolder(), "/tmp/cache/lantern-fish");
+  if (hadCacheHome) {
+    qputenv("XDG_CACHE_HOME", cacheHome);
+  } else {
+    qunsetenv("XDG_CACHE_HOME");
+  }
+  ::testing::internal::CaptureStderr();
+  SayOnStandardError("a line");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lantern-fish: a line\n");
+  SetProgramIdentity(before);
+  EXPECT_EQ(BundleVariable(before), "QUILLHARBOR_BUNDLE");
 }
 
 TEST(Program, HelpAndVersion) {

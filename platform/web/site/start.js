@@ -2,8 +2,8 @@
 // worker that keeps the site for offline use. The build names the app: its title, and the
 // program the module's files are named after.
 (function () {
-  var title = '@QH_APP_TITLE@';
-  var program = '@QH_APP_PROGRAM@';
+  var title = "@QH_APP_TITLE_JSON@";
+  var program = "@QH_APP_PROGRAM_JSON@";
   var failed = false;
   // A button that reloads the page: what a person does about a failure or a new version.
   function reloadButton(className) {

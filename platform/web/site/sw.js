@@ -3,7 +3,7 @@
 // network), so a new page is seen at once; its files come from this version's cache. A new
 // build has a new cache name (and so a new sw.js): it is installed in the background, takes
 // over, drops the old cache, and the page offers to reload into it.
-const CACHE = '@QH_APP_PROGRAM@-@QH_SITE_VERSION@';
+const CACHE = "@QH_APP_PROGRAM_JSON@-@QH_SITE_VERSION@";
 const FILES = [@QH_SITE_FILES@];
 
 self.addEventListener('install', (event) => {
