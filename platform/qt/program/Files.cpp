@@ -87,7 +87,11 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, 
 }  // namespace
 
 std::string TemporaryPrefix() {
-  return "." + std::string(ProgramIdentity().program) + "-";
+  // Appended rather than concatenated: GCC 12 at -O3 reports an overlap there that cannot happen.
+  std::string prefix(".");
+  prefix += ProgramIdentity().program;
+  prefix += '-';
+  return prefix;
 }
 
 QByteArray ReadRegularFile(const std::string& path, const std::string& what, std::int64_t limit,
