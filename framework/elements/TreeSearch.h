@@ -13,14 +13,19 @@ void ForEachInTree(Element& root, Visit&& visit) {
   }
 }
 
-// The first element of class T in the tree, or null.
-template <class T>
-T* FindFirst(Element& root) {
+// The first element of class T in the tree for which `match` holds (any, without one), or null.
+template <class T, class Match>
+T* FindFirst(Element& root, Match match) {
   T* found = nullptr;
   ForEachInTree(root, [&](Element& e) {
-    if (found == nullptr) found = dynamic_cast<T*>(&e);
+    auto* candidate = dynamic_cast<T*>(&e);
+    if (found == nullptr && candidate != nullptr && match(*candidate)) found = candidate;
   });
   return found;
+}
+template <class T>
+T* FindFirst(Element& root) {
+  return FindFirst<T>(root, [](const T&) { return true; });
 }
 
 }  // namespace ui

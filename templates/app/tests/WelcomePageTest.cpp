@@ -29,19 +29,8 @@ struct LaunchedApp {
   }
 };
 
-// The first element of class T in `root`'s tree for which `match` holds, or null.
-template <class T, class Match>
-T* FindWhere(ui::Element& root, Match match) {
-  T* found = nullptr;
-  ui::ForEachInTree(root, [&](ui::Element& e) {
-    auto* candidate = dynamic_cast<T*>(&e);
-    if (found == nullptr && candidate != nullptr && match(*candidate)) found = candidate;
-  });
-  return found;
-}
-
 ui::Label* LabelShowing(WelcomePage& page, std::string_view text) {
-  return FindWhere<ui::Label>(
+  return ui::FindFirst<ui::Label>(
       page, [text](const ui::Label& l) { return l.Get(ui::Label::Text) == text; });
 }
 
@@ -51,7 +40,7 @@ TEST(WelcomePage, HoldsItsPartsInOrder) {
   WelcomePage& page = app.Page();
   auto* counter =
       dynamic_cast<ui::Button*>(page.GetNameScope()->FindByName(WelcomePage::kCounterName));
-  auto* picture = FindWhere<ui::Image>(page, [](const ui::Image& image) {
+  auto* picture = ui::FindFirst<ui::Image>(page, [](const ui::Image& image) {
     const auto source = image.Get(ui::Image::Source);
     return source && source->File() == WelcomePage::kPictureFile;
   });
