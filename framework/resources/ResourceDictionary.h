@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,9 +102,10 @@ class ResourceDictionary : public Object {
   void IndexLast();
   void Rehash(std::size_t capacity);
   void Place(std::size_t entry);
-  // The summary bit of a hash: its top six bits pick one of 64.
+  // The summary bit of a hash: its top six bits pick one of 64 (of a 32-bit hash too, as on
+  // WebAssembly).
   static constexpr std::uint64_t SummaryBit(std::size_t hash) {
-    return std::uint64_t{1} << (static_cast<std::uint64_t>(hash) >> 58);
+    return std::uint64_t{1} << (hash >> (std::numeric_limits<std::size_t>::digits - 6));
   }
 
   std::vector<Entry> entries_;

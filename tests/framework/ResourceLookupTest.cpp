@@ -83,7 +83,9 @@ TEST(ResourceDictionary, LargeDictionariesFindEveryKeyWhetherReservedOrGrown) {
 TEST(ResourceDictionary, TellsApartKeysWhoseHashesShareTheirTopBits) {
   // Keys are first sifted by the top bits of their hashes: a key that shares them with a
   // present key, but is not it, is still not found, here and in a merged dictionary.
-  const auto topBits = [](std::string_view key) { return ResourceDictionary::HashKey(key) >> 58; };
+  const auto topBits = [](std::string_view key) {
+    return ResourceDictionary::HashKey(key) >> (std::numeric_limits<std::size_t>::digits - 6);
+  };
   std::string twin;
   for (int i = 0; twin.empty(); ++i) {
     const std::string candidate = "twin" + std::to_string(i);
