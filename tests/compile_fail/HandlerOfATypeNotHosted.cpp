@@ -1,16 +1,9 @@
 // Must not compile: a platform's handler table with a handler for a type no host shows.
+#include "HandlerRows.h"
 #include "framework/elements/Switch.h"
-#include "framework/hosting/HostedTypes.h"
 
-namespace {
-
-struct Handler {};
-template <const ui::TypeInfo* kType>
-struct Shows : Handler {
-  static constexpr const ui::TypeInfo* kShows = kType;
-};
-
-}  // namespace
+using fixture::Handler;
+using fixture::Shows;
 
 std::size_t Rows() {
   return ui::HandlerRowsOf<Handler, Shows<&ui::Shell::kType>, Shows<&ui::ContentPage::kType>,

@@ -1,15 +1,8 @@
 // Must not compile: a platform's handler table that shows every hosted type but the button.
-#include "framework/hosting/HostedTypes.h"
+#include "HandlerRows.h"
 
-namespace {
-
-struct Handler {};
-template <const ui::TypeInfo* kType>
-struct Shows : Handler {
-  static constexpr const ui::TypeInfo* kShows = kType;
-};
-
-}  // namespace
+using fixture::Handler;
+using fixture::Shows;
 
 std::size_t Rows() {
   return ui::HandlerRowsOf<Handler, Shows<&ui::Shell::kType>, Shows<&ui::ContentPage::kType>,
