@@ -21,6 +21,8 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
+// How long the portal has to answer.
+constexpr std::chrono::milliseconds kWait{500};
 
 // Variants arrive wrapped once or twice in QDBusVariant.
 QVariant Unwrap(QVariant v) {
@@ -36,10 +38,6 @@ ui::Appearance SystemAppearance::FromPortalValue(const QVariant& value) {
   const uint scheme = Unwrap(value).toUInt(&ok);
   return ok && scheme == 1 ? ui::Appearance::Dark : ui::Appearance::Light;
 }
-
-namespace {
-constexpr std::chrono::milliseconds kWait{500};
-}  // namespace
 
 SystemAppearance::~SystemAppearance() {
   if (!connection_.isEmpty()) QDBusConnection::disconnectFromBus(connection_);
