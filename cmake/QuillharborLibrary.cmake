@@ -38,3 +38,33 @@ function(quill_library target name folder)
             FILES_MATCHING PATTERN "*.h")
   endif()
 endfunction()
+
+# quill_handler_list(TARGET FOLDER NAMESPACE): the handlers of the host in FOLDER (relative to
+# the source root), one per file FOLDER/views/handlers/NameHandler.h declaring the class of that
+# name, as one type list, NAMESPACE::Handlers, in the generated FOLDER/views/Handlers.h. A new
+# handler joins its host's table by being there.
+function(quill_handler_list target folder namespace)
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/${folder}/views/handlers/*Handler.h)
+  set(includes "")
+  set(classes "")
+  foreach(header IN LISTS headers)
+    get_filename_component(class ${header} NAME_WE)
+    string(APPEND includes "#include \"${header}\"\n")
+    list(APPEND classes ${class})
+  endforeach()
+  list(JOIN classes ", " classes)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/${folder}/views/Handlers.h CONTENT
+"// Made by the build from the files in ${folder}/views/handlers: every handler of this host.
+#pragma once
+
+#include \"framework/hosting/HostedTypes.h\"
+${includes}
+namespace ${namespace} {
+
+using Handlers = ui::HandlerList<${classes}>;
+
+}  // namespace ${namespace}
+")
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()

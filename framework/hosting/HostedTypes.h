@@ -176,6 +176,24 @@ std::span<const HandlerRow<Base>> HandlerRowsOf() {
   return kRows;
 }
 
+// A platform's handlers as one type: what the build lists from the host's handler folder.
+template <class... Handlers>
+struct HandlerList {};
+
+template <class Base, class... Handlers>
+std::span<const HandlerRow<Base>> HandlerRowsOf(HandlerList<Handlers...>) {
+  return HandlerRowsOf<Base, Handlers...>();
+}
+
+// A table with `HandlerOf<type>` for every hosted type, and `Extra...` after them: for tables
+// whose handlers differ only in the type they show (the tests'), so that they follow the list.
+template <class Base, template <const TypeInfo*> class HandlerOf, class... Extra>
+std::span<const HandlerRow<Base>> HandlerRowsForEachHostedType() {
+  return []<std::size_t... I>(std::index_sequence<I...>) {
+    return HandlerRowsOf<Base, HandlerOf<kHostedTypes[I].type>..., Extra...>();
+  }(std::make_index_sequence<std::size(kHostedTypes)>());
+}
+
 // The declaration of `type` itself (not of a base type), or null.
 constexpr const HostedType* FindHostedType(const TypeInfo& type) {
   for (const HostedType& hosted : kHostedTypes) {

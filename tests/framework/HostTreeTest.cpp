@@ -11,9 +11,10 @@
 #include "framework/elements/Label.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/ShellItem.h"
-#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "framework/hosting/HostTree.h"
+#include "framework/hosting/HostedTypes.h"
+#include "tests/common/UnhostedView.h"
 
 namespace {
 
@@ -78,13 +79,7 @@ class RecordingHost final : public ui::HostTree<Node, RecordingHandler> {
  public:
   RecordingHost()
       : HostTree("recording host",
-                 ui::HandlerRowsOf<RecordingHandler, RecordingHandlerOf<&ui::Shell::kType>,
-                                   RecordingHandlerOf<&ui::ContentPage::kType>,
-                                   RecordingHandlerOf<&ui::ScrollView::kType>,
-                                   RecordingHandlerOf<&ui::VerticalStack::kType>,
-                                   RecordingHandlerOf<&ui::Image::kType>,
-                                   RecordingHandlerOf<&ui::Label::kType>,
-                                   RecordingHandlerOf<&ui::Button::kType>>(),
+                 ui::HandlerRowsForEachHostedType<RecordingHandler, RecordingHandlerOf>(),
                  [this](const std::exception& e) { failures.emplace_back(e.what()); }) {}
 
   std::vector<std::string> failures;
@@ -183,17 +178,18 @@ TEST(HostTree, ASubtreeIsForgottenWholeWhenItsRootGoesOrLeaves) {
 
 TEST(HostTree, ATypeNoHandlerShowsIsRefusedByNameAndATypeItsParentDrawsIsSkipped) {
   RecordingHost host;
-  auto toggle = std::make_shared<ui::Switch>();
+  auto unhosted = std::make_shared<fixture::UnhostedView>();
   try {
-    host.Show(*toggle, nullptr);
-    FAIL() << "a switch was shown without a handler";
+    host.Show(*unhosted, nullptr);
+    FAIL() << "a view was shown without a handler";
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "the recording host cannot show a Switch: no handler shows that type");
+    EXPECT_STREQ(e.what(),
+                 "the recording host cannot show a UnhostedView: no handler shows that type");
   }
 
   auto stack = std::make_shared<ui::VerticalStack>();
   Node root = host.Show(*stack, nullptr);
-  EXPECT_THROW(stack->Add(std::make_shared<ui::Switch>()), std::logic_error);
+  EXPECT_THROW(stack->Add(std::make_shared<fixture::UnhostedView>()), std::logic_error);
 
   auto item = std::make_shared<ui::ShellItem>();
   EXPECT_THROW(host.Show(*item, nullptr), std::logic_error);  // only its parent draws it

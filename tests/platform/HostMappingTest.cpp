@@ -12,8 +12,8 @@
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
-#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
+#include "tests/common/UnhostedView.h"
 #include "tests/platform/RunningApp.h"
 
 namespace qh::host {
@@ -124,10 +124,10 @@ TEST(HostMapping, ChildrenAddedAndRemovedLaterReachTheWidgets) {
 TEST(HostMapping, AnElementTypeTheQtHostCannotShowIsRefusedByName) {
   RunningApp running(AppearanceChoice::Light);
   try {
-    Stack(running).Add(std::make_shared<ui::Switch>());
-    FAIL() << "a switch was added without a widget";
+    Stack(running).Add(std::make_shared<fixture::UnhostedView>());
+    FAIL() << "a view was added without a widget";
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "the Qt host cannot show a Switch: no handler shows that type");
+    EXPECT_STREQ(e.what(), "the Qt host cannot show a UnhostedView: no handler shows that type");
   }
 }
 

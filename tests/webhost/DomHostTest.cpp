@@ -11,9 +11,9 @@
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
-#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "platform/web/views/DomHost.h"
+#include "tests/common/UnhostedView.h"
 
 namespace qh::web {
 namespace {
@@ -30,10 +30,10 @@ TEST(DomHost, AnElementTypeTheWebHostCannotShowIsRefusedByName) {
   auto column = std::make_shared<ui::VerticalStack>();
   host.CreateView(*column);
   try {
-    column->Add(std::make_shared<ui::Switch>());
-    FAIL() << "a switch was added without a node";
+    column->Add(std::make_shared<fixture::UnhostedView>());
+    FAIL() << "a view was added without a node";
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "the web host cannot show a Switch: no handler shows that type");
+    EXPECT_STREQ(e.what(), "the web host cannot show a UnhostedView: no handler shows that type");
   }
 }
 

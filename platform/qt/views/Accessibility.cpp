@@ -12,6 +12,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/hosting/HostedTypes.h"
+#include "platform/qt/views/ControlWidget.h"
 #include "platform/qt/views/Conversions.h"
 #include "platform/qt/views/handlers/ThemedButton.h"
 
@@ -94,6 +95,7 @@ class AccessibleButton final : public QAccessibleWidget {
 QAccessibleInterface* Roles(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
+  if (auto* control = dynamic_cast<ControlWidget*>(widget)) return control->MakeAccessible();
   if (auto* button = dynamic_cast<ThemedButton*>(widget)) return new AccessibleButton(button);
   if (auto* label = qobject_cast<QLabel*>(widget);
       label && label->property(kHeadingLevel).toInt() > 0) {

@@ -1,18 +1,11 @@
 #include "platform/qt/views/HandlerTable.h"
 
-#include "platform/qt/views/handlers/ButtonHandler.h"
-#include "platform/qt/views/handlers/ContentPageHandler.h"
-#include "platform/qt/views/handlers/ImageHandler.h"
-#include "platform/qt/views/handlers/LabelHandler.h"
-#include "platform/qt/views/handlers/ScrollViewHandler.h"
-#include "platform/qt/views/handlers/ShellHandler.h"
-#include "platform/qt/views/handlers/VerticalStackHandler.h"
+#include "platform/qt/views/Handlers.h"  // made by the build from the handlers' folder
 
 namespace qh::host {
 
 std::span<const ui::HandlerRow<ViewHandler>> ViewHandlerRows() {
-  return ui::HandlerRowsOf<ViewHandler, ShellHandler, ContentPageHandler, ScrollViewHandler,
-                           VerticalStackHandler, ImageHandler, LabelHandler, ButtonHandler>();
+  return ui::HandlerRowsOf<ViewHandler>(Handlers{});
 }
 
 }  // namespace qh::host

@@ -6,6 +6,11 @@ const escapeText = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '
   .replace(/>/g, '&gt;');
 const escapeAttribute = (text) => escapeText(text).replace(/"/g, '&quot;');
 
+// Properties the host sets that HTML reflects as attributes of another name, and those that are
+// true while their attribute is there.
+const kRenamed = new Map([['className', 'class'], ['htmlFor', 'for'], ['tabIndex', 'tabindex']]);
+const kBoolean = new Set(['disabled', 'checked', 'hidden', 'readOnly', 'required', 'selected']);
+
 class FakeElement {
   constructor(tag) {
     this.tagName = tag.toUpperCase();
@@ -15,21 +20,34 @@ class FakeElement {
     this.textContent = '';
     this.styles = new Map();
     this.style = {setProperty: (name, value) => this.styles.set(name, value)};
+    this.listened = [];
+    // Any other property the host sets is an attribute, as HTML reflects it: a new kind of node
+    // needs nothing here.
+    return new Proxy(this, {
+      set: (target, name, value) => {
+        if (typeof name === 'symbol' || name in target) {
+          target[name] = value;
+        } else if (kBoolean.has(name)) {
+          if (value) target.setAttribute(name.toLowerCase(), ''); else target.removeAttribute(name.toLowerCase());
+        } else {
+          target.setAttribute(kRenamed.get(name) ?? name, value);
+        }
+        return true;
+      },
+      get: (target, name) => {
+        if (typeof name === 'symbol' || name in target) return target[name];
+        if (kBoolean.has(name)) return target.hasAttribute(name.toLowerCase());
+        return target.getAttribute(kRenamed.get(name) ?? name) ?? undefined;
+      },
+    });
   }
   get parentNode() { return this.parent; }
   setAttribute(name, value) { this.attributes.set(name, String(value)); }
   removeAttribute(name) { this.attributes.delete(name); }
   getAttribute(name) { return this.attributes.has(name) ? this.attributes.get(name) : null; }
   hasAttribute(name) { return this.attributes.has(name); }
-  // Properties that the host sets and that are attributes in HTML.
-  set className(value) { this.setAttribute('class', value); }
   get className() { return this.getAttribute('class') ?? ''; }
-  set src(value) { this.setAttribute('src', value); }
-  get src() { return this.getAttribute('src') ?? ''; }
-  set title(value) { this.setAttribute('title', value); }
-  set id(value) { this.setAttribute('id', value); }
-  set type(value) { this.setAttribute('type', value); }
-  set disabled(value) { if (value) this.setAttribute('disabled', ''); else this.removeAttribute('disabled'); }
+  set className(value) { this.setAttribute('class', value); }
   addEventListener() {}
   appendChild(child) { return this.insertBefore(child, null); }
   insertBefore(child, before) {
@@ -85,7 +103,7 @@ globalThis.document = {
 globalThis.matchMedia = () => ({matches: globalThis.qhDark === true, addEventListener() {}});
 globalThis.window = globalThis;
 Module.qhListen = (node, id, type) => {
-  node.listened = (node.listened ?? []).concat([type]);
+  node.listened.push(type);
 };
 Module.qhFollowColorScheme = () => {};
 Module.qhStarted = () => {};

@@ -4,6 +4,7 @@
 
 #include "framework/hosting/Window.h"
 #include "platform/web/views/Css.h"
+#include "platform/web/views/HandlerTable.h"
 
 namespace qh::web {
 namespace {
@@ -89,7 +90,7 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
     faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts().front().alias) + "; }\n";
   }
   val style = Document().call<val>("createElement", std::string("style"));
-  style.set("textContent", faces);
+  style.set("textContent", HandlersCss() + faces);  // the fonts' rules after, to win
   Document()["head"].call<void>("appendChild", style);
   val app = Document().call<val>("getElementById", std::string("app"));
   app.call<void>("replaceChildren", Show(window, false));

@@ -36,14 +36,19 @@ class DomHandler {
     return node;
   }
   virtual std::span<const PropertyMapping> Mappings() const = 0;
+  // The rules of the nodes it makes, by their class names: their structure and what is the
+  // same whatever the theme (colours, fonts and sizes come from the properties). The page
+  // carries every handler's rules from its first frame.
+  virtual std::string_view Css() const { return {}; }
   // Puts a child's node at `index` among the node's children; containers override it.
   virtual void InsertChild(ui::Element& /*element*/, emscripten::val& /*node*/,
                            std::size_t /*index*/, ui::Element& /*child*/,
                            emscripten::val& /*childNode*/) const {}
-  // The DOM events the node reports back ("click", "pointerenter", ...), and what each does
-  // to the element.
+  // The DOM events the node reports back ("click", "pointerenter", "input", ...), and what
+  // each does to the element; the node is there to read what the reader changed (a value).
   virtual std::span<const char* const> Events() const { return {}; }
-  virtual void OnEvent(ui::Element& /*element*/, std::string_view /*type*/) const {}
+  virtual void OnEvent(ui::Element& /*element*/, emscripten::val& /*node*/,
+                       std::string_view /*type*/) const {}
 
   // What the host calls.
   static void Apply(MapFunction map, ui::Element& element, emscripten::val& node, DomHost& host) {

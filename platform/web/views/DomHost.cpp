@@ -83,7 +83,8 @@ void DomHost::Dispatch(int id, const std::string& type) {
   ui::Element& element = *it->second;
   const DomHandler* handler = ShownBy(element);
   if (handler == nullptr) return;
-  Guard([&] { handler->OnEvent(element, type); });
+  val node = NodeFor(element);
+  Guard([&] { handler->OnEvent(element, node, type); });
 }
 
 }  // namespace qh::web

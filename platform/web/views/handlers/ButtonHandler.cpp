@@ -84,11 +84,25 @@ std::span<const PropertyMapping> ButtonHandler::Mappings() const {
   return kMappings;
 }
 
+std::string_view ButtonHandler::Css() const {
+  return R"css(
+.button {
+  box-sizing: border-box; cursor: pointer; line-height: 1.2; overflow-wrap: anywhere;
+  touch-action: manipulation; user-select: none; -webkit-user-select: none;
+  -webkit-tap-highlight-color: transparent;
+}
+.button:active:not(:disabled) { filter: brightness(0.8); }
+.button:focus { outline: none; }
+.button:focus-visible { outline: 2px solid currentColor; outline-offset: -5px; }
+.button:disabled { cursor: default; }
+)css";
+}
+
 std::span<const char* const> ButtonHandler::Events() const {
   return kEvents;
 }
 
-void ButtonHandler::OnEvent(ui::Element& element, std::string_view type) const {
+void ButtonHandler::OnEvent(ui::Element& element, val& /*node*/, std::string_view type) const {
   ui::Button& button = AsButton(element);
   if (type == "click") {
     button.SendClicked();

@@ -12,8 +12,9 @@ class ButtonHandler final : public DomHandler {
 
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
   std::span<const PropertyMapping> Mappings() const override;
+  std::string_view Css() const override;
   std::span<const char* const> Events() const override;
-  void OnEvent(ui::Element& element, std::string_view type) const override;
+  void OnEvent(ui::Element& element, emscripten::val& node, std::string_view type) const override;
 };
 
 }  // namespace qh::web

@@ -62,4 +62,13 @@ std::span<const PropertyMapping> ContentPageHandler::Mappings() const {
   return kMappings;
 }
 
+std::string_view ContentPageHandler::Css() const {
+  return R"css(
+.page {
+  flex: 1; min-height: 0; display: flex; flex-direction: column; box-sizing: border-box;
+  padding-left: env(safe-area-inset-left); padding-right: env(safe-area-inset-right);
+}
+)css";
+}
+
 }  // namespace qh::web

@@ -69,4 +69,10 @@ std::span<const PropertyMapping> ImageHandler::Mappings() const {
   return kMappings;
 }
 
+std::string_view ImageHandler::Css() const {
+  return R"css(
+.picture { display: block; width: 100%; max-width: 100%; }
+)css";
+}
+
 }  // namespace qh::web

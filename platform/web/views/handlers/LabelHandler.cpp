@@ -77,4 +77,10 @@ std::span<const PropertyMapping> LabelHandler::Mappings() const {
   return kMappings;
 }
 
+std::string_view LabelHandler::Css() const {
+  return R"css(
+.label { margin: 0; font-weight: 400; line-height: 1.2; overflow-wrap: anywhere; }
+)css";
+}
+
 }  // namespace qh::web

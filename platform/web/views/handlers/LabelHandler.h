@@ -12,6 +12,7 @@ class LabelHandler final : public DomHandler {
 
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
   std::span<const PropertyMapping> Mappings() const override;
+  std::string_view Css() const override;
 };
 
 }  // namespace qh::web

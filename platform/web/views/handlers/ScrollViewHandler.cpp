@@ -32,4 +32,13 @@ std::span<const PropertyMapping> ScrollViewHandler::Mappings() const {
   return kMappings;
 }
 
+std::string_view ScrollViewHandler::Css() const {
+  return R"css(
+.scroll {
+  flex: 1; min-height: 0; overflow-x: hidden; overflow-y: auto;
+  padding-bottom: env(safe-area-inset-bottom); -webkit-overflow-scrolling: touch;
+}
+)css";
+}
+
 }  // namespace qh::web

@@ -12,6 +12,7 @@ class ScrollViewHandler final : public DomHandler {
 
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
   std::span<const PropertyMapping> Mappings() const override;
+  std::string_view Css() const override;
   void InsertChild(ui::Element& element, emscripten::val& node, std::size_t index,
                    ui::Element& child, emscripten::val& childNode) const override;
 };

@@ -81,4 +81,16 @@ std::span<const PropertyMapping> ShellHandler::Mappings() const {
   return kMappings;
 }
 
+std::string_view ShellHandler::Css() const {
+  return R"css(
+.shell { height: 100%; display: flex; flex-direction: column; }
+.bar {
+  flex: none; min-height: 48px; display: flex; align-items: center; justify-content: center;
+  padding: env(safe-area-inset-top) calc(16px + env(safe-area-inset-right)) 0
+           calc(16px + env(safe-area-inset-left));
+}
+.bar .title { margin: 0; font-size: 1.125rem; font-weight: 600; }
+)css";
+}
+
 }  // namespace qh::web

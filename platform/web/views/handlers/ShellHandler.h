@@ -13,6 +13,7 @@ class ShellHandler final : public DomHandler {
   emscripten::val Create(ui::Element& element, DomHost& host) const override;
   emscripten::val Adopt(ui::Element& element, DomHost& host, emscripten::val node) const override;
   std::span<const PropertyMapping> Mappings() const override;
+  std::string_view Css() const override;
 };
 
 }  // namespace qh::web

@@ -44,4 +44,10 @@ std::span<const PropertyMapping> VerticalStackHandler::Mappings() const {
   return kMappings;
 }
 
+std::string_view VerticalStackHandler::Css() const {
+  return R"css(
+.stack { display: flex; flex-direction: column; box-sizing: border-box; }
+)css";
+}
+
 }  // namespace qh::web
