@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <optional>
 
+#include "framework/elements/Button.h"
 #include "platform/qt/pictures/PictureRaster.h"
 #include "platform/qt/views/Accessibility.h"
 
@@ -76,6 +77,10 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   }
   painter.drawPixmap(0, 0, Face(isDown()));
   if (hasFocus() && focusVisible_) PaintFocusRing(painter);
+  PaintCaption(painter, look_.text);
+}
+
+void ThemedButton::PaintCaption(QPainter& painter, const QColor& ink) const {
   if (shapedCaption_.text() != caption_ || shapedFont_ != font()) {
     shapedCaption_.setText(caption_);
     shapedCaption_.setTextFormat(Qt::PlainText);
@@ -85,7 +90,7 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   const QSizeF size = shapedCaption_.size();
   const QRect inner = rect().marginsRemoved(look_.padding);
   painter.setFont(font());
-  painter.setPen(look_.text);
+  painter.setPen(ink);
   if (size.width() > inner.width()) {
     painter.drawText(inner, Qt::AlignCenter,
                      fontMetrics().elidedText(caption_, Qt::ElideRight, inner.width()));
@@ -94,6 +99,41 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   painter.drawStaticText(QPointF(inner.x() + (inner.width() - size.width()) / 2,
                                  inner.y() + (inner.height() - size.height()) / 2),
                          shapedCaption_);
+}
+
+QAccessibleInterface* ThemedButton::MakeAccessible() {
+  return MakeAccessibleButton(*this);
+}
+
+std::optional<QPoint> ThemedButton::PartPoint(const ui::BindableProperty& property) const {
+  if (&property == &ui::VisualElement::BackgroundColor) {
+    // Mid-height, inside the border and left of the caption.
+    return QPoint(look_.borderWidth + std::max(1, look_.padding.left() / 2), height() / 2);
+  }
+  if (&property != &ui::Button::TextColor || caption_.isEmpty()) return std::nullopt;
+  // The caption drawn alone as white on black: a pixel at full white is ink through and
+  // through, the text's own colour on the button; the one nearest the centre.
+  QImage mask(size(), QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  {
+    QPainter painter(&mask);
+    PaintCaption(painter, Qt::white);
+  }
+  const QPoint centre = rect().center();
+  std::optional<QPoint> nearest;
+  int best = 0;
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < mask.width(); ++x) {
+      if (qRed(row[x]) != 255) continue;
+      const int distance = (QPoint(x, y) - centre).manhattanLength();
+      if (!nearest || distance < best) {
+        nearest = QPoint(x, y);
+        best = distance;
+      }
+    }
+  }
+  return nearest;
 }
 
 void ThemedButton::resizeEvent(QResizeEvent* event) {
