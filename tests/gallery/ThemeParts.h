@@ -7,6 +7,7 @@
 #include "framework/core/Color.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/Element.h"
+#include "framework/elements/Label.h"
 #include "framework/elements/TreeSearch.h"
 #include "framework/hosting/Application.h"
 
@@ -38,6 +39,8 @@ using E = ui::VisualElement;
 // Every colour the theme gives a control the gallery shows, in each state it shows it in.
 // clang-format off
 inline constexpr ThemePart kThemeParts[] = {
+    {"label-enabled",    &ui::Label::TextColor,     Paint::Ink,   "Ink",     "Snow"},
+    {"label-disabled",   &ui::Label::TextColor,     Paint::Ink,   "Pewter",  "Iron"},
     {"button-enabled",   &E::BackgroundColor,       Paint::Fill,  "Iris",    "IrisHaze"},
     {"button-enabled",   &ui::Button::TextColor,    Paint::Ink,   "Snow",    "Graphite"},
     {"button-disabled",  &E::BackgroundColor,       Paint::Fill,  "Silver",  "Iron"},

@@ -103,7 +103,9 @@ namespace {
 QAccessibleInterface* Roles(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  if (auto* control = dynamic_cast<ControlWidget*>(widget)) return control->MakeAccessible();
+  if (auto* control = dynamic_cast<ControlWidget*>(widget)) {
+    if (QAccessibleInterface* made = control->MakeAccessible()) return made;
+  }
   if (auto* label = qobject_cast<QLabel*>(widget);
       label && label->property(kHeadingLevel).toInt() > 0) {
     return new AccessibleHeading(label);

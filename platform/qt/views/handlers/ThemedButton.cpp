@@ -111,29 +111,13 @@ std::optional<QPoint> ThemedButton::PartPoint(const ui::BindableProperty& proper
     return QPoint(look_.borderWidth + std::max(1, look_.padding.left() / 2), height() / 2);
   }
   if (&property != &ui::Button::TextColor || caption_.isEmpty()) return std::nullopt;
-  // The caption drawn alone as white on black: a pixel at full white is ink through and
-  // through, the text's own colour on the button; the one nearest the centre.
   QImage mask(size(), QImage::Format_RGB32);
   mask.fill(Qt::black);
   {
     QPainter painter(&mask);
     PaintCaption(painter, Qt::white);
   }
-  const QPoint centre = rect().center();
-  std::optional<QPoint> nearest;
-  int best = 0;
-  for (int y = 0; y < mask.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-    for (int x = 0; x < mask.width(); ++x) {
-      if (qRed(row[x]) != 255) continue;
-      const int distance = (QPoint(x, y) - centre).manhattanLength();
-      if (!nearest || distance < best) {
-        nearest = QPoint(x, y);
-        best = distance;
-      }
-    }
-  }
-  return nearest;
+  return NearestFullInk(mask);
 }
 
 void ThemedButton::resizeEvent(QResizeEvent* event) {
