@@ -5,9 +5,11 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Button.h"
+#include "framework/elements/CheckBox.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/ScrollView.h"
+#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 
 namespace gallery {
@@ -24,6 +26,18 @@ constexpr Sample kButtons[] = {
     {"button-enabled",   "Enabled"},
     {"button-disabled",  "Disabled",  0, false},
 };
+constexpr Sample kSwitches[] = {
+    {"switch-on",            "On",             1},
+    {"switch-off",           "Off",            0},
+    {"switch-on-disabled",   "On, disabled",   1, false},
+    {"switch-off-disabled",  "Off, disabled",  0, false},
+};
+constexpr Sample kCheckBoxes[] = {
+    {"checkbox-checked",             "Checked",              1},
+    {"checkbox-unchecked",           "Unchecked",            0},
+    {"checkbox-checked-disabled",    "Checked, disabled",    1, false},
+    {"checkbox-unchecked-disabled",  "Unchecked, disabled",  0, false},
+};
 constexpr Sample kImages[] = {
     {"image",  "A lighthouse at the mouth of a quiet harbour"},
 };
@@ -34,6 +48,9 @@ constexpr Sample kImages[] = {
 std::string NameOf(std::string_view control, const Sample& sample) {
   std::string name(control);
   name.append(" starting ").append(sample.caption);
+  // "Switch starting off": the caption's first letter in lower case, mid-sentence.
+  const std::size_t first = name.size() - sample.caption.size();
+  if (first < name.size() && name[first] >= 'A' && name[first] <= 'Z') name[first] += 'a' - 'A';
   return name;
 }
 
@@ -48,6 +65,16 @@ ViewPtr MakeButton(const Sample& sample) {
   auto button = std::make_shared<ui::Button>();
   button->SetValue(ui::Button::Text, sample.caption);
   return button;
+}
+ViewPtr MakeSwitch(const Sample& sample) {
+  auto toggle = std::make_shared<ui::Switch>();
+  toggle->SetIsToggled(sample.value != 0);
+  return toggle;
+}
+ViewPtr MakeCheckBox(const Sample& sample) {
+  auto box = std::make_shared<ui::CheckBox>();
+  box->SetIsChecked(sample.value != 0);
+  return box;
 }
 ViewPtr MakeImage(const Sample& sample) {
   auto image = std::make_shared<ui::Image>();
@@ -70,7 +97,9 @@ struct Section {
 constexpr Section kSections[] = {
     {"Label",   kLabels,   &MakeLabel,   false},
     {"Button",  kButtons,  &MakeButton,  false},
-    {"Image",   kImages,   &MakeImage,   false},
+    {"Switch",     kSwitches,    &MakeSwitch,    true},
+    {"Check box",  kCheckBoxes,  &MakeCheckBox,  true},
+    {"Image",      kImages,      &MakeImage,     false},
 };
 // clang-format on
 
@@ -96,6 +125,7 @@ ViewPtr Cell(const Section& section, const Sample& sample) {
   control->SetValue(ui::VisualElement::IsEnabled, sample.enabled);
   if (!section.captioned) return control;
   control->SetValue(ui::Accessibility::Description, NameOf(section.heading, sample));
+  control->SetValue(ui::View::HorizontalPlacement, ui::Placement::Start);
   auto cell = Column(4);
   auto caption = std::make_shared<ui::Label>();
   caption->SetValue(ui::Label::Text, sample.caption);

@@ -32,8 +32,20 @@ FIRST = "Enabled"
 # "toggles": Space on a toggle (by the index of its tab stop) and the start of what is said of
 # it after, once. "arrows": an arrow key on a range, and the value said.
 ORCA_SAYS = {
-    43: {"stops": ["Enabled push button."], "toggles": [], "arrows": []},
-    48: {"stops": ["Enabled button."], "toggles": [], "arrows": []},
+    43: {"stops": ["Enabled push button.",
+                   "Switch starting on check box checked.",
+                   "Switch starting off check box not checked.",
+                   "Check box starting checked check box checked.",
+                   "Check box starting unchecked check box not checked."],
+         "toggles": [(1, "not checked"), (3, "not checked")],
+         "arrows": []},
+    48: {"stops": ["Enabled button.",
+                   "Switch starting on switch on.",
+                   "Switch starting off switch off.",
+                   "Check box starting checked check box checked.",
+                   "Check box starting unchecked check box not checked."],
+         "toggles": [(1, "off"), (3, "not checked")],
+         "arrows": []},
 }
 
 

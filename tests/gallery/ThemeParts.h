@@ -6,8 +6,10 @@
 #include "framework/core/BindableProperty.h"
 #include "framework/core/Color.h"
 #include "framework/elements/Button.h"
+#include "framework/elements/CheckBox.h"
 #include "framework/elements/Element.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/Switch.h"
 #include "framework/elements/TreeSearch.h"
 #include "framework/hosting/Application.h"
 
@@ -45,6 +47,15 @@ inline constexpr ThemePart kThemeParts[] = {
     {"button-enabled",   &ui::Button::TextColor,    Paint::Ink,   "Snow",    "Graphite"},
     {"button-disabled",  &E::BackgroundColor,       Paint::Fill,  "Silver",  "Iron"},
     {"button-disabled",  &ui::Button::TextColor,    Paint::Ink},
+    {"switch-on",            &ui::Switch::OnColor,     Paint::Fill,  "LilacMist",  "Silver"},
+    {"switch-on",            &ui::Switch::ThumbColor,  Paint::Fill,  "Iris",       "Snow"},
+    {"switch-off",           &ui::Switch::ThumbColor,  Paint::Fill,  "Slate",      "Steel"},
+    {"switch-on-disabled",   &ui::Switch::OnColor,     Paint::Fill,  "Pewter",     "Iron"},
+    {"switch-on-disabled",   &ui::Switch::ThumbColor,  Paint::Fill},
+    {"switch-off-disabled",  &ui::Switch::ThumbColor,  Paint::Fill},
+    // Unchecked, a box is an outline: the web draws it as the input's border, not a part.
+    {"checkbox-checked",           &ui::CheckBox::Color,  Paint::Fill,  "Iris",  "Snow"},
+    {"checkbox-checked-disabled",  &ui::CheckBox::Color,  Paint::Fill,  "Pewter",  "Iron"},
 };
 // clang-format on
 
