@@ -10,9 +10,6 @@ role, name and state; toggles a switch and a check box with Space, the new state
 moves the slider with the arrows, its value spoken. Prints one line per check and
 "orca-gallery-HOST: N passed, N failed".
 """
-import os
-import re
-import subprocess
 import sys
 
 import gi
@@ -74,15 +71,7 @@ def start_desktop(session):
 
 
 def start_web(session):
-    site, server_script = sys.argv[2], sys.argv[3]
-    server = session.start(["node", server_script, site, "0"], stdout=subprocess.PIPE)
-    url = re.search(r"http://127\.0\.0\.1:\d+/", server.stdout.readline().decode()).group(0)
-    session.start(["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
-                   "--disable-gpu", "--user-data-dir=" + os.path.join(session.home, "chromium"),
-                   "--window-size=420,860", "--window-position=0,0",
-                   "--disable-background-networking", "--disable-component-update",
-                   "--disable-sync", "--app=" + url])
-    loaded = wait_for(lambda: any(line.startswith("Page has") for line in session.spoken()), 40)
+    loaded = session.open_site_in_chromium(sys.argv[2], sys.argv[3])
     check("the page's load is spoken", loaded, session.spoken())
     first = wait_for(lambda: find_first(lambda name: name.startswith("chromium")), 20)
     check("the gallery is on the accessibility bus", first is not None)

@@ -4,14 +4,14 @@
 //   QH_GALLERY_SITE=build/web/gallery-site \
 //   QH_GALLERY_COLOURS=build/web/tests/gallery/gallery_theme_colours.js \
 //   node --test tests/web/gallery.test.mjs
-import {execFileSync, spawn} from 'node:child_process';
+import {execFileSync} from 'node:child_process';
 import {readFileSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import assert from 'node:assert/strict';
 
-import {chromium} from 'playwright-core';
+import {launchChromium, markTakeOver, serveSite} from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.QH_GALLERY_SITE ?? join(here, '../../build/web/gallery-site'));
@@ -31,36 +31,14 @@ let rows;
 
 before(async () => {
   rows = JSON.parse(execFileSync(process.execPath, [colours], {encoding: 'utf8'}));
-  server = spawn(process.execPath, [join(here, '../../scripts/serve-site.mjs'), site, '0'],
-                 {stdio: ['ignore', 'pipe', 'inherit']});
-  origin = await new Promise((resolveOrigin, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (match) resolveOrigin(match[0]);
-    });
-    server.on('exit', () => reject(new Error('the site server ended')));
-  });
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--force-color-profile=srgb'],
-  });
+  ({server, origin} = await serveSite(site));
+  browser = await launchChromium(['--force-color-profile=srgb']);
 });
 
 after(async () => {
   await browser?.close();
   server?.kill();
 });
-
-// Marks the page once the module has taken it over from its first frame.
-function markTakeOver() {
-  let replay = null;
-  Object.defineProperty(window, 'qhReplayEarlyTaps', {
-    set(f) { replay = f; },
-    get() { return () => { window.qhTookOver = true; if (replay) replay(); }; },
-  });
-}
 
 async function open(colorScheme, extra = {}) {
   const context = await browser.newContext({...phone, colorScheme, ...extra});
