@@ -24,26 +24,33 @@ HOST = sys.argv[1]
 FIRST = "Enabled"
 
 # What each release's Orca says as Tab reaches each operable control of the gallery, in page
-# order (disabled controls are passed over), by its major version: the start of the line that
-# says the control's name, role and state. The same words on the desktop and in Chromium.
+# order (disabled controls are passed over), by its major version and the host: the start of
+# the line that says the control's name, role and state. Chromium gives a switch its own role;
+# Qt 6.4 (Debian 12) has none, and the desktop's switch is a check box there.
 # "toggles": Space on a toggle (by the index of its tab stop) and the start of what is said of
 # it after, once. "arrows": an arrow key on a range, and the value said.
+BUTTONS = {43: ["Enabled push button."], 48: ["Enabled button."]}
+CHECK_BOXES = ["Check box starting checked check box checked.",
+               "Check box starting unchecked check box not checked."]
+SWITCHES = ["Switch starting on switch on.", "Switch starting off switch off."]
 ORCA_SAYS = {
-    43: {"stops": ["Enabled push button.",
-                   "Switch starting on check box checked.",
-                   "Switch starting off check box not checked.",
-                   "Check box starting checked check box checked.",
-                   "Check box starting unchecked check box not checked."],
-         "toggles": [(1, "not checked"), (3, "not checked")],
-         "arrows": []},
-    48: {"stops": ["Enabled button.",
-                   "Switch starting on switch on.",
-                   "Switch starting off switch off.",
-                   "Check box starting checked check box checked.",
-                   "Check box starting unchecked check box not checked."],
-         "toggles": [(1, "off"), (3, "not checked")],
-         "arrows": []},
+    43: {"desktop": {"stops": BUTTONS[43] + ["Switch starting on check box checked.",
+                                             "Switch starting off check box not checked."]
+                     + CHECK_BOXES,
+                     "toggles": [(1, "not checked"), (3, "not checked")],
+                     "arrows": []},
+         "web": {"stops": BUTTONS[43] + SWITCHES + CHECK_BOXES,
+                 "toggles": [(1, "off"), (3, "not checked")],
+                 "arrows": []}},
+    48: {host: {"stops": BUTTONS[48] + SWITCHES + CHECK_BOXES,
+                "toggles": [(1, "off"), (3, "not checked")],
+                "arrows": []} for host in ("desktop", "web")},
 }
+
+
+# How long to listen on after each key: a reader busy speaking may take a key it has not yet
+# answered for two.
+SETTLE = 2.5
 
 
 def find_first(application):
@@ -62,7 +69,8 @@ def start_desktop(session):
     check("the gallery is on the accessibility bus", first is not None)
     if first is None:
         return False
-    window = wait_for(lambda: session.xdotool("search", "--onlyvisible", "--name", "Gallery").split(), 10)
+    window = wait_for(
+        lambda: session.xdotool("search", "--onlyvisible", "--name", "Gallery").split(), 10)
     # The window's focus lands on the first control, which Orca says.
     said = session.spoken_after(lambda: session.xdotool("windowfocus", "--sync", window[0]),
                                 lambda lines: any(FIRST in line for line in lines))
@@ -78,10 +86,14 @@ def start_web(session):
     if first is None:
         return False
     window = session.xdotool("search", "--class", "chromium").split()[-1]
-    session.spoken_after(lambda: session.xdotool("windowfocus", window), "", settle=1.5, seconds=0)
-    # Tab from the top of the page reaches the first control.
-    said = session.spoken_after(lambda: session.xdotool("key", "Tab"),
-                                lambda lines: any(FIRST in line for line in lines))
+    session.spoken_after(lambda: session.xdotool("windowfocus", window), "", settle=3, seconds=0)
+    # Tab from the top of the page reaches the first control: the page itself may come first.
+    for _ in range(4):
+        said = session.spoken_after(lambda: session.xdotool("key", "Tab"),
+                                    lambda lines: any(FIRST in line for line in lines),
+                                    settle=SETTLE)
+        if any(FIRST in line for line in said):
+            break
     check("Tab from the top reaches the first control", any(FIRST in s for s in said), said)
     return True
 
@@ -90,6 +102,7 @@ def main(session):
     words = words_of_this_orca(ORCA_SAYS)
     if words is None:
         return
+    words = words[HOST]
     stops, toggles, arrows = words["stops"], words["toggles"], words["arrows"]
     session.start_orca()
     if not (start_desktop if HOST == "desktop" else start_web)(session):
@@ -102,18 +115,18 @@ def main(session):
     # The first stop has the focus: each Tab then says the next, and Shift+Tab walks back.
     for index, expected in enumerate(stops):
         if index > 0:
-            said = session.spoken_after(key("Tab"), says(expected))
+            said = session.spoken_after(key("Tab"), says(expected), settle=SETTLE)
             check(f"Tab to stop {index + 1} says '{expected}'", says(expected)(said), said)
         for stop, state in toggles:
             if stop != index:
                 continue
-            said = session.spoken_after(key("space"), says(state))
+            said = session.spoken_after(key("space"), says(state), settle=SETTLE)
             check(f"Space on stop {index + 1} says '{state}' once",
                   sum(line.startswith(state) for line in said) == 1, said)
         for stop, arrow, value in arrows:
             if stop != index:
                 continue
-            said = session.spoken_after(key(arrow), says(value))
+            said = session.spoken_after(key(arrow), says(value), settle=SETTLE)
             check(f"{arrow} on stop {index + 1} says '{value}'", says(value)(said), said)
 
 

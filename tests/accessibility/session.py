@@ -95,7 +95,9 @@ class Session:
                         XDG_CACHE_HOME=os.path.join(self.home, "cache"), DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.orca_log = os.path.join(self.home, "orca.log")
-        self.start(["Xvfb", self.display, "-nolisten", "tcp", "-screen", "0",
+        # Without auto-repeat: on a loaded machine a key's release can come late enough for
+        # the server to repeat the key (a Tab would move the focus twice).
+        self.start(["Xvfb", self.display, "-nolisten", "tcp", "-r", "-screen", "0",
                     f"{width}x{height}x24"])
         if not wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"), 10):
             raise RuntimeError("the private X server did not start")
