@@ -12,6 +12,8 @@
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/ContentPage.h"
+#include "framework/elements/Grid.h"
+#include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/ScrollView.h"
@@ -41,11 +43,13 @@ struct AccessibleTexts {
 };
 
 // One element type as every host shows it: the properties a host keeps in step with the
-// element's view, and its naming rule.
+// element's view, its naming rule, and for a container the properties its children carry for
+// it (a cell, a placement), on whose change the host puts that child in place again.
 struct HostedType {
   const TypeInfo* type;
   std::span<const BindableProperty* const> follows;
   AccessibleName name = AccessibleName::OwnText;
+  std::span<const BindableProperty* const> placesBy = {};
 };
 
 namespace hosted {
@@ -66,6 +70,23 @@ inline constexpr const BindableProperty* kScrollView[] = {
 inline constexpr const BindableProperty* kVerticalStack[] = {
     &VerticalStack::Padding,            &VerticalStack::Spacing,
     &VisualElement::IsEnabled,          &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kHorizontalStack[] = {
+    &HorizontalStack::Padding,          &HorizontalStack::Spacing,
+    &VisualElement::IsEnabled,          &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kGrid[] = {
+    &Grid::ColumnDefinitions,           &Grid::RowDefinitions,              &Grid::ColumnSpacing,
+    &Grid::RowSpacing,                  &Grid::Padding,                     &VisualElement::IsEnabled,
+    &View::HorizontalPlacement,
+};
+// What a row and a grid place their children by.
+inline constexpr const BindableProperty* kPlacedInRow[] = {
+    &View::HorizontalPlacement,         &View::VerticalPlacement,
+};
+inline constexpr const BindableProperty* kPlacedInCell[] = {
+    &Grid::Row,                         &Grid::Column,                      &Grid::RowSpan,
+    &Grid::ColumnSpan,                  &View::HorizontalPlacement,         &View::VerticalPlacement,
 };
 inline constexpr const BindableProperty* kImage[] = {
     &Image::Source,                     &Image::Fit,                        &VisualElement::Height,
@@ -95,6 +116,9 @@ inline constexpr HostedType kHostedTypes[] = {
     {&ContentPage::kType,    hosted::kContentPage},
     {&ScrollView::kType,     hosted::kScrollView},
     {&VerticalStack::kType,  hosted::kVerticalStack},
+    {&HorizontalStack::kType,
+                             hosted::kHorizontalStack, AccessibleName::OwnText, hosted::kPlacedInRow},
+    {&Grid::kType,           hosted::kGrid,          AccessibleName::OwnText, hosted::kPlacedInCell},
     {&Image::kType,          hosted::kImage,         AccessibleName::Description},
     {&Label::kType,          hosted::kLabel},
     {&Button::kType,         hosted::kButton},
@@ -200,6 +224,13 @@ constexpr const HostedType* FindHostedType(const TypeInfo& type) {
     if (IsSameType(hosted.type, &type)) return &hosted;
   }
   return nullptr;
+}
+
+// What the children of a `type` carry for it; empty when it is not hosted or places its
+// children by nothing they carry.
+constexpr std::span<const BindableProperty* const> PlacedBy(const TypeInfo& type) {
+  const HostedType* hosted = FindHostedType(type);
+  return hosted != nullptr ? hosted->placesBy : std::span<const BindableProperty* const>();
 }
 
 // What `type` itself declares a host must follow; empty when it is not hosted.

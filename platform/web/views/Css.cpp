@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace qh::web {
 
@@ -40,10 +41,31 @@ std::string Box(const ui::Thickness& t) {
 }
 
 const char* AlignSelf(const ui::Placement& placement) {
-  if (placement == ui::Placement::Start) return "flex-start";
+  if (placement == ui::Placement::Start) return "start";
   if (placement == ui::Placement::Center) return "center";
-  if (placement == ui::Placement::End) return "flex-end";
+  if (placement == ui::Placement::End) return "end";
   return "stretch";
+}
+
+std::string Tracks(const ui::GridLengths& lengths) {
+  std::string tracks;
+  for (const ui::GridLength& length : lengths) {
+    if (!tracks.empty()) tracks += ' ';
+    if (length.IsAuto()) {
+      tracks += "auto";
+    } else if (length.IsFixed()) {
+      tracks += Px(length.Amount());
+    } else {
+      char weight[32];
+      std::snprintf(weight, sizeof weight, "%gfr", length.Amount());
+      tracks += weight;
+    }
+  }
+  return tracks;
+}
+
+std::string GridLines(std::int32_t first, std::int32_t span) {
+  return std::to_string(first + 1) + " / span " + std::to_string(span);
 }
 
 }  // namespace qh::web

@@ -23,7 +23,11 @@ std::string Rem(double points);
 std::string FontFamily(const std::string& alias);
 // "top right bottom left" of a thickness.
 std::string Box(const ui::Thickness& thickness);
-// align-self for a placement inside a column.
+// align-self for a placement inside a column, a row or a grid cell (justify-self in a cell).
 const char* AlignSelf(const ui::Placement& placement);
+// A grid-template-columns or -rows value: "auto 2fr 40px".
+std::string Tracks(const ui::GridLengths& lengths);
+// A grid-row or grid-column value for a cell from 0 covering `span` tracks: "1 / span 2".
+std::string GridLines(std::int32_t first, std::int32_t span);
 
 }  // namespace qh::web

@@ -35,6 +35,11 @@ bool IsChildAt(val& node, std::size_t index, const val& child) {
   return node["children"][index].strictlyEquals(child);
 }
 
+void PlaceAt(val& node, std::size_t index, val& child) {
+  if (IsChildAt(node, index, child)) return;
+  node.call<void>("insertBefore", child, node["children"][index]);  // undefined: at the end
+}
+
 val CreateNode(const char* tag, const char* className) {
   val node = val::global("document").call<val>("createElement", std::string(tag));
   node.set("className", std::string(className));

@@ -33,5 +33,7 @@ emscripten::val CreateNode(const char* tag, const char* className);
 // Whether `child` is already the node's child at `index` (a node taken over from the page's
 // first frame): putting it there again would be a change for nothing.
 bool IsChildAt(emscripten::val& node, std::size_t index, const emscripten::val& child);
+// Puts `child` at `index` among the node's children, unless it is there already.
+void PlaceAt(emscripten::val& node, std::size_t index, emscripten::val& child);
 
 }  // namespace qh::web
