@@ -12,6 +12,7 @@
 #include "framework/elements/Grid.h"
 #include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/VerticalStack.h"
 #include "framework/styling/Setter.h"
 
 namespace ui {
@@ -83,6 +84,7 @@ TEST(LayoutProperties, ValuesOutsideTheirRangeAreRefusedAndChangeNothing) {
       {&Grid::Padding, Value(Thickness(0, 0, 0, -2)), "Grid.Padding"},
       {&HorizontalStack::Spacing, Value(kInfinity), "HorizontalStack.Spacing"},
       {&HorizontalStack::Padding, Value(Thickness(kNaN)), "HorizontalStack.Padding"},
+      {&VerticalStack::Spacing, Value(-8.0), "VerticalStack.Spacing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.names);
