@@ -11,6 +11,7 @@
 #include "framework/core/BindableProperty.h"
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Button.h"
+#include "framework/elements/CheckBox.h"
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Grid.h"
 #include "framework/elements/HorizontalStack.h"
@@ -20,6 +21,7 @@
 #include "framework/elements/Shell.h"
 #include "framework/elements/ShellContent.h"
 #include "framework/elements/ShellItem.h"
+#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 
 namespace ui {
@@ -105,6 +107,16 @@ inline constexpr const BindableProperty* kButton[] = {
     &VisualElement::MinimumHeight,      &VisualElement::IsEnabled,          &Accessibility::Description,
     &Accessibility::Hint,               &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kCheckBox[] = {
+    &CheckBox::IsChecked,               &CheckBox::Color,                   &VisualElement::MinimumWidth,
+    &VisualElement::MinimumHeight,      &VisualElement::IsEnabled,          &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kSwitch[] = {
+    &Switch::IsToggled,                 &Switch::OnColor,                   &Switch::ThumbColor,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
 // clang-format on
 
 }  // namespace hosted
@@ -122,6 +134,8 @@ inline constexpr HostedType kHostedTypes[] = {
     {&Image::kType,          hosted::kImage,         AccessibleName::Description},
     {&Label::kType,          hosted::kLabel},
     {&Button::kType,         hosted::kButton},
+    {&Switch::kType,         hosted::kSwitch,        AccessibleName::Description},
+    {&CheckBox::kType,       hosted::kCheckBox,      AccessibleName::Description},
 };
 // clang-format on
 

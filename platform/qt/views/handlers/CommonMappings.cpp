@@ -36,6 +36,11 @@ void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setEnabled(element.Get(ui::VisualElement::IsEnabled));
 }
 
+void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
+  widget.setMinimumSize(std::max(0, Px(element.Get(ui::VisualElement::MinimumWidth))),
+                        std::max(0, Px(element.Get(ui::VisualElement::MinimumHeight))));
+}
+
 void MapAccessibleTexts(ui::Element& element, QWidget& widget, ViewHost&) {
   ApplyAccessibleTexts(element, widget);
 }

@@ -15,6 +15,8 @@ void MapPlacement(ui::Element& element, QWidget& widget, ViewHost& host);
 // Puts a child's widget into a column at `index`, placed as the child says.
 void PlaceInColumn(QBoxLayout& column, int index, const ui::Element& child, QWidget& childWidget);
 void MapEnabled(ui::Element& element, QWidget& widget, ViewHost& host);
+// The element's minimum width and height, in whole pixels.
+void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost& host);
 // What a reader is told, by the type's naming rule: a picture's name, the description and the
 // hint (also the tooltip).
 void MapAccessibleTexts(ui::Element& element, QWidget& widget, ViewHost& host);

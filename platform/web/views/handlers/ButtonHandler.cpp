@@ -39,15 +39,6 @@ void MapFrame(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "padding", Box(button.Get(ui::Button::Padding)));
 }
 
-void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
-  SetStyle(node, "min-width", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumWidth))));
-  SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
-}
-
-void MapDisabled(ui::Element& element, val& node, DomHost&) {
-  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
-}
-
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Text,                    &MapCaption},
@@ -103,13 +94,10 @@ std::span<const char* const> ButtonHandler::Events() const {
 }
 
 void ButtonHandler::OnEvent(ui::Element& element, val& /*node*/, std::string_view type) const {
-  ui::Button& button = AsButton(element);
   if (type == "click") {
-    button.SendClicked();
-  } else if (type == "pointerenter") {
-    button.SetPointerOver(true);
-  } else if (type == "pointerleave") {
-    button.SetPointerOver(false);
+    AsButton(element).SendClicked();
+  } else {
+    FollowPointer(element, type);
   }
 }
 

@@ -54,6 +54,22 @@ void MapEnabled(ui::Element& element, val& node, DomHost&) {
   SetOrRemove(node, "aria-disabled", element.Get(ui::VisualElement::IsEnabled) ? "" : "true");
 }
 
+void MapDisabled(ui::Element& element, val& node, DomHost&) {
+  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
+}
+
+void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "min-width", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumWidth))));
+  SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
+}
+
+bool FollowPointer(ui::Element& element, std::string_view type) {
+  auto* visual = dynamic_cast<ui::VisualElement*>(&element);
+  if (visual == nullptr || (type != "pointerenter" && type != "pointerleave")) return false;
+  visual->SetPointerOver(type == "pointerenter");
+  return true;
+}
+
 void MapAccessibleTexts(ui::Element& element, val& node, DomHost&) {
   const ui::AccessibleTexts texts = ui::AccessibleTextsOf(element);
   if (texts.name) {

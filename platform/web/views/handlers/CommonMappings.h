@@ -19,6 +19,13 @@ void MapPlacement(ui::Element& element, emscripten::val& node, DomHost& host);
 void MapAccessibleTexts(ui::Element& element, emscripten::val& node, DomHost& host);
 // The element's enabled state, for assistive technology; a button is disabled itself.
 void MapEnabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// The same for a native control, which is disabled itself (a button).
+void MapDisabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// The element's minimum width and height.
+void MapMinimumSize(ui::Element& element, emscripten::val& node, DomHost& host);
+// The pointer's coming over the node and leaving it reach the element ("pointerenter",
+// "pointerleave"); false when `type` is another event.
+bool FollowPointer(ui::Element& element, std::string_view type);
 
 void SetStyle(emscripten::val& node, const char* property, const std::string& value);
 // Node text and attributes are written only when they change: the same text written again would
