@@ -12,21 +12,15 @@
 #include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "platform/web/views/DomHost.h"
+#include "tests/webhost/NodeReading.h"
 
 namespace qh::web {
 namespace {
 
 using emscripten::val;
 
-std::string Attribute(const val& node, const char* name) {
-  const val value = node.call<val>("getAttribute", std::string(name));
-  return value.isNull() ? std::string("(none)") : value.as<std::string>();
-}
-
-std::string Style(const val& node, const char* property) {
-  const val value = node["styles"].call<val>("get", std::string(property));
-  return value.isUndefined() ? std::string("(none)") : value.as<std::string>();
-}
+using testing::Attribute;
+using testing::Style;
 
 TEST(SwitchOnTheWeb, IsAButtonWithTheSwitchRoleThatAClickFlipsOnce) {
   DomHost host([](const std::exception&) {});
