@@ -17,6 +17,7 @@
 #include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/RadioButton.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/ShellContent.h"
@@ -112,6 +113,13 @@ inline constexpr const BindableProperty* kCheckBox[] = {
     &VisualElement::MinimumHeight,      &VisualElement::IsEnabled,          &Accessibility::Description,
     &Accessibility::Hint,               &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kRadioButton[] = {
+    &RadioButton::IsChecked,            &RadioButton::GroupName,            &RadioButton::Content,
+    &RadioButton::TextColor,            &VisualElement::BackgroundColor,    &RadioButton::FontFamily,
+    &RadioButton::FontSize,             &VisualElement::MinimumWidth,       &VisualElement::MinimumHeight,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
 inline constexpr const BindableProperty* kSwitch[] = {
     &Switch::IsToggled,                 &Switch::OnColor,                   &Switch::ThumbColor,
     &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
@@ -136,6 +144,7 @@ inline constexpr HostedType kHostedTypes[] = {
     {&Button::kType,         hosted::kButton},
     {&Switch::kType,         hosted::kSwitch,        AccessibleName::Description},
     {&CheckBox::kType,       hosted::kCheckBox,      AccessibleName::Description},
+    {&RadioButton::kType,    hosted::kRadioButton},
 };
 // clang-format on
 

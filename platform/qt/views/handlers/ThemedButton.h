@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "platform/qt/views/KeyboardFocus.h"
+
 namespace qh::host {
 
 // A push button drawn from the theme's values by a small paint of its own: a rounded fill, an
@@ -59,7 +61,6 @@ class ThemedButton final : public QPushButton {
   void leaveEvent(QEvent* event) override;
 
  private:
-  void ShowFocusRing();
   QColor PressedFill() const;
   const QPixmap& Face(bool pressed);
   void PaintFocusRing(QPainter& painter) const;
@@ -70,8 +71,8 @@ class ThemedButton final : public QPushButton {
   std::array<QPixmap, 2> faces_;  // at rest, pressed
   QStaticText shapedCaption_;
   QFont shapedFont_;
-  bool tracking_ = false;      // a left press began on the button
-  bool focusVisible_ = false;  // the keyboard brought the focus, or has been used since
+  bool tracking_ = false;  // a left press began on the button
+  KeyboardFocus keyboardFocus_;
   bool fillsWidth_ = true;
   bool widthHintStale_ = false;  // a caption's width the layout has not been asked about
 };
