@@ -18,6 +18,7 @@
 #include "framework/elements/Shell.h"
 #include "framework/elements/ShellContent.h"
 #include "framework/elements/ShellItem.h"
+#include "framework/elements/Slider.h"
 #include "framework/elements/VerticalStack.h"
 
 namespace ui {
@@ -84,6 +85,12 @@ inline constexpr const BindableProperty* kButton[] = {
     &VisualElement::MinimumHeight,      &VisualElement::IsEnabled,          &Accessibility::Description,
     &Accessibility::Hint,               &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kSlider[] = {
+    &Slider::Minimum,                   &Slider::Maximum,                   &Slider::Value,
+    &Slider::MinimumTrackColor,         &Slider::MaximumTrackColor,         &Slider::ThumbColor,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
 // clang-format on
 
 }  // namespace hosted
@@ -98,6 +105,7 @@ inline constexpr HostedType kHostedTypes[] = {
     {&Image::kType,          hosted::kImage,         AccessibleName::Description},
     {&Label::kType,          hosted::kLabel},
     {&Button::kType,         hosted::kButton},
+    {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
 };
 // clang-format on
 

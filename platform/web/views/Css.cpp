@@ -25,6 +25,12 @@ std::string Px(double length) {
   return text;
 }
 
+std::string Number(double number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", number);
+  return text;
+}
+
 std::string Rem(double points) {
   char text[32];
   std::snprintf(text, sizeof text, "%grem", std::round(points / 16 * 10000) / 10000);

@@ -16,6 +16,8 @@ std::string CssColorOf(const ui::BindableObject& object, const ui::BindablePrope
                        const char* fallback = "transparent");
 // "12px"
 std::string Px(double length);
+// A number as HTML and CSS read it back exactly ("0.1", "1e+300").
+std::string Number(double number);
 // A text size in rem: the theme's points over the browser's 16 px default, so that text follows
 // the size the reader chose for their browser.
 std::string Rem(double points);
