@@ -14,6 +14,7 @@
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/ProgressBar.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/ShellContent.h"
@@ -91,6 +92,10 @@ inline constexpr const BindableProperty* kSlider[] = {
     &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
     &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kProgressBar[] = {
+    &ProgressBar::Progress,             &ProgressBar::ProgressColor,        &VisualElement::IsEnabled,
+    &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
+};
 // clang-format on
 
 }  // namespace hosted
@@ -106,6 +111,7 @@ inline constexpr HostedType kHostedTypes[] = {
     {&Label::kType,          hosted::kLabel},
     {&Button::kType,         hosted::kButton},
     {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
+    {&ProgressBar::kType,    hosted::kProgressBar,   AccessibleName::Description},
 };
 // clang-format on
 

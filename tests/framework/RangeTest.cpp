@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/Errors.h"
+#include "framework/elements/ProgressBar.h"
 #include "framework/elements/Slider.h"
 
 namespace ui {
@@ -156,6 +157,52 @@ TEST(SliderValue, KeysAndDraggingMoveItWithinTheRange) {
   EXPECT_EQ(empty.Fraction(), 0);
   empty.SetFraction(0.7);
   EXPECT_EQ(empty.GetValue(), 3);
+}
+
+TEST(SliderValue, IsToldToTheStepsPrecision) {
+  const struct {
+    double minimum, maximum, value;
+    const char* text;
+  } cases[] = {
+      {0, 1, 0.372, "0.37"},
+      {0, 100, 37.4, "37"},
+      {-1, 0, -0.001, "0.00"},
+      {0, 1e6, 1e6, "1000000"},
+  };
+  for (const auto& c : cases) {
+    Slider slider;
+    WithRange(slider, c.minimum, c.maximum).SetValue(c.value);
+    EXPECT_EQ(slider.ValueText(), c.text);
+  }
+}
+
+TEST(ProgressBarProgress, IsClampedToNothingDoneToAllDoneAndNaNIsRefused) {
+  const struct {
+    double asked, stored;
+  } cases[] = {{0.4, 0.4}, {2, 1}, {-1, 0}, {kInf, 1}, {-kInf, 0}};
+  for (const auto& c : cases) {
+    ProgressBar bar;
+    int changes = 0;
+    auto subscription =
+        bar.PropertyChanged.Subscribe([&](Object&, const PropertyChangedArgs&) { ++changes; });
+    bar.SetProgress(c.asked);
+    bar.SetProgress(c.asked);
+    EXPECT_EQ(bar.GetProgress(), c.stored) << c.asked;
+    EXPECT_EQ(changes, c.stored != 0 ? 1 : 0) << c.asked;  // 0 is where it starts
+  }
+  ProgressBar bar;
+  bar.SetProgress(0.5);
+  EXPECT_THROW(
+      {
+        try {
+          bar.SetProgress(kNaN);
+        } catch (const PropertyError& error) {
+          EXPECT_STREQ(error.what(), "ProgressBar.Progress does not take NaN");
+          throw;
+        }
+      },
+      PropertyError);
+  EXPECT_EQ(bar.GetProgress(), 0.5);
 }
 
 }  // namespace

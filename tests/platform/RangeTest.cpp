@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/ProgressBar.h"
 #include "framework/elements/Slider.h"
 #include "framework/elements/VerticalStack.h"
 #include "platform/qt/views/ControlWidget.h"
@@ -131,6 +132,37 @@ TEST(SliderOnQt, EachThemeColourIsDrawnWhereTheWidgetSaysInEveryStateAndAppearan
       // At an end, the track beyond the thumb is not drawn.
       slider.SetValue(1.0);
       EXPECT_FALSE(widget.PartPoint(ui::Slider::MaximumTrackColor).has_value());
+    }
+  }
+}
+
+TEST(ProgressBarOnQt, IsReadAsAPercentageAndDrawnInTheThemesColourInEveryState) {
+  for (const AppearanceChoice appearance : {AppearanceChoice::Light, AppearanceChoice::Dark}) {
+    for (const bool enabled : {true, false}) {
+      SCOPED_TRACE(std::string(appearance == AppearanceChoice::Light ? "light" : "dark") +
+                   (enabled ? ", enabled" : ", disabled"));
+      RunningApp running(appearance);
+      ui::ProgressBar& bar = Added(running, std::make_shared<ui::ProgressBar>());
+      bar.SetValue(ui::Accessibility::Description, std::string("Download"));
+      bar.SetValue(ui::VisualElement::IsEnabled, enabled);
+      QWidget& widget = running.WidgetOf(bar);
+      auto& control = dynamic_cast<ControlWidget&>(widget);
+      EXPECT_FALSE(control.PartPoint(ui::ProgressBar::ProgressColor).has_value());  // nothing done
+      bar.SetProgress(0.375);
+      const std::optional<QPoint> point = control.PartPoint(ui::ProgressBar::ProgressColor);
+      ASSERT_TRUE(point.has_value());
+      EXPECT_EQ(running.PixelOf(widget, *point), ColorOf(bar, ui::ProgressBar::ProgressColor));
+
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+      EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
+      EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Download"));
+      EXPECT_FALSE(accessible->state().focusable);
+      QAccessibleValueInterface* value = accessible->valueInterface();
+      ASSERT_NE(value, nullptr);
+      EXPECT_EQ(value->currentValue().toDouble(), 37.5);
+      EXPECT_EQ(value->maximumValue().toDouble(), 100);
+      value->setCurrentValue(90.0);  // a reader cannot set a progress
+      EXPECT_EQ(bar.GetProgress(), 0.375);
     }
   }
 }

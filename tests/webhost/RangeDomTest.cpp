@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/ProgressBar.h"
 #include "framework/elements/Slider.h"
 #include "platform/web/views/DomHost.h"
 
@@ -91,6 +92,27 @@ TEST(SliderInTheDom, TheReadersInputSetsTheValueOnceClampedAndNonsenseIsIgnored)
   }
   EXPECT_EQ(changes, (std::vector<double>{2.5, 10}));
   EXPECT_EQ(Attribute(input, "value"), "10");  // shows where the element put it
+}
+
+TEST(ProgressBarInTheDom, IsAProgressbarWithAPercentageAndAFillInTheThemesColour) {
+  DomHost host([](const std::exception&) {});
+  auto bar = std::make_shared<ui::ProgressBar>();
+  bar->SetValue(ui::ProgressBar::ProgressColor, ui::Colors::Black);
+  bar->SetValue(ui::Accessibility::Description, "Download");
+  val node = host.CreateView(*bar);
+  bar->SetProgress(2);  // clamped: all done
+  EXPECT_EQ(Attribute(node, "role"), "progressbar");
+  EXPECT_EQ(Attribute(node, "aria-valuemin"), "0");
+  EXPECT_EQ(Attribute(node, "aria-valuemax"), "100");
+  EXPECT_EQ(Attribute(node, "aria-valuenow"), "100");
+  EXPECT_EQ(Attribute(node, "aria-label"), "Download");
+  val fill = Child(node, "progress-fill");
+  EXPECT_EQ(Attribute(fill, "data-part"), "ProgressColor");
+  EXPECT_EQ(fill["styles"].call<val>("get", std::string("width")).as<std::string>(), "100%");
+  EXPECT_EQ(fill["styles"].call<val>("get", std::string("background-color")).as<std::string>(),
+            "rgba(0, 0, 0, 1)");
+  bar->SetProgress(0.25);
+  EXPECT_EQ(Attribute(node, "aria-valuenow"), "25");
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 
 namespace qh::web {
 
-std::string CssColor(const ui::Color& color) {
+std::string CssColor(const ui::Color& color, double opacity) {
   const std::uint32_t argb = color.ToArgb32();
   char text[48];
   std::snprintf(text, sizeof text, "rgba(%u, %u, %u, %.3g)", (argb >> 16) & 0xFFu,
-                (argb >> 8) & 0xFFu, argb & 0xFFu, static_cast<double>((argb >> 24) & 0xFFu) / 255);
+                (argb >> 8) & 0xFFu, argb & 0xFFu,
+                static_cast<double>((argb >> 24) & 0xFFu) / 255 * opacity);
   return text;
 }
 

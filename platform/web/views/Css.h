@@ -9,8 +9,8 @@
 // Conversions from the framework's values to CSS.
 namespace qh::web {
 
-// "rgba(r, g, b, a)" for a colour.
-std::string CssColor(const ui::Color& color);
+// "rgba(r, g, b, a)" for a colour, its opacity scaled by `opacity`.
+std::string CssColor(const ui::Color& color, double opacity = 1);
 // The colour a property shows now, or `fallback` when it holds none.
 std::string CssColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                        const char* fallback = "transparent");
