@@ -17,11 +17,13 @@
 #include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/ProgressBar.h"
 #include "framework/elements/RadioButton.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/ShellContent.h"
 #include "framework/elements/ShellItem.h"
+#include "framework/elements/Slider.h"
 #include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 
@@ -125,6 +127,16 @@ inline constexpr const BindableProperty* kSwitch[] = {
     &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
     &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kSlider[] = {
+    &Slider::Minimum,                   &Slider::Maximum,                   &Slider::Value,
+    &Slider::MinimumTrackColor,         &Slider::MaximumTrackColor,         &Slider::ThumbColor,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kProgressBar[] = {
+    &ProgressBar::Progress,             &ProgressBar::ProgressColor,        &VisualElement::IsEnabled,
+    &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
+};
 // clang-format on
 
 }  // namespace hosted
@@ -145,6 +157,8 @@ inline constexpr HostedType kHostedTypes[] = {
     {&Switch::kType,         hosted::kSwitch,        AccessibleName::Description},
     {&CheckBox::kType,       hosted::kCheckBox,      AccessibleName::Description},
     {&RadioButton::kType,    hosted::kRadioButton},
+    {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
+    {&ProgressBar::kType,    hosted::kProgressBar,   AccessibleName::Description},
 };
 // clang-format on
 

@@ -6,11 +6,12 @@
 
 namespace qh::web {
 
-std::string CssColor(const ui::Color& color) {
+std::string CssColor(const ui::Color& color, double opacity) {
   const std::uint32_t argb = color.ToArgb32();
   char text[48];
   std::snprintf(text, sizeof text, "rgba(%u, %u, %u, %.3g)", (argb >> 16) & 0xFFu,
-                (argb >> 8) & 0xFFu, argb & 0xFFu, static_cast<double>((argb >> 24) & 0xFFu) / 255);
+                (argb >> 8) & 0xFFu, argb & 0xFFu,
+                static_cast<double>((argb >> 24) & 0xFFu) / 255 * opacity);
   return text;
 }
 
@@ -23,6 +24,12 @@ std::string CssColorOf(const ui::BindableObject& object, const ui::BindablePrope
 std::string Px(double length) {
   char text[32];
   std::snprintf(text, sizeof text, "%gpx", std::round(length * 100) / 100);
+  return text;
+}
+
+std::string Number(double number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", number);
   return text;
 }
 

@@ -9,13 +9,15 @@
 // Conversions from the framework's values to CSS.
 namespace qh::web {
 
-// "rgba(r, g, b, a)" for a colour.
-std::string CssColor(const ui::Color& color);
+// "rgba(r, g, b, a)" for a colour, its opacity scaled by `opacity`.
+std::string CssColor(const ui::Color& color, double opacity = 1);
 // The colour a property shows now, or `fallback` when it holds none.
 std::string CssColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                        const char* fallback = "transparent");
 // "12px"
 std::string Px(double length);
+// A number as HTML and CSS read it back exactly ("0.1", "1e+300").
+std::string Number(double number);
 // A text size in rem: the theme's points over the browser's 16 px default, so that text follows
 // the size the reader chose for their browser.
 std::string Rem(double points);

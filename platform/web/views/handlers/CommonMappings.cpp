@@ -14,7 +14,9 @@ void SetStyle(val& node, const char* property, const std::string& value) {
 }
 
 void SetProperty(val& node, const char* property, const std::string& value) {
-  if (node[property].as<std::string>() != value) node.set(property, value);
+  // A property no one has set yet may be undefined rather than empty text.
+  const val current = node[property];
+  if (!current.isString() || current.as<std::string>() != value) node.set(property, value);
 }
 
 void SetText(val& node, const std::string& text) {
