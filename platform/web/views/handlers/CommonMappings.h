@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/elements/Element.h"
+#include "framework/elements/Image.h"
 
 // Mappings and small helpers several DOM handlers share.
 namespace qh::web {
@@ -19,6 +20,13 @@ void MapPlacement(ui::Element& element, emscripten::val& node, DomHost& host);
 void MapAccessibleTexts(ui::Element& element, emscripten::val& node, DomHost& host);
 // The element's enabled state, for assistive technology; a button is disabled itself.
 void MapEnabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// The element's minimum width and height, and its height when it asks for one (a length that
+// is not a finite number is no request).
+void MapSize(ui::Element& element, emscripten::val& node, DomHost& host);
+
+// Where the page finds the picture `source` names: a file of the site's images folder (a name
+// cannot leave it); empty for none, or for a name that would.
+std::string PictureAddress(const std::shared_ptr<ui::ImageSource>& source);
 
 void SetStyle(emscripten::val& node, const char* property, const std::string& value);
 // Node text and attributes are written only when they change: the same text written again would
