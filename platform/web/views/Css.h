@@ -14,6 +14,8 @@ std::string CssColor(const ui::Color& color);
 // The colour a property shows now, or `fallback` when it holds none.
 std::string CssColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                        const char* fallback = "transparent");
+// The element's opacity from 0 to 1, as CSS; a value that is not a number is opaque.
+std::string Opacity(const ui::BindableObject& object);
 // "12px"
 std::string Px(double length);
 // A text size in rem: the theme's points over the browser's 16 px default, so that text follows

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QVariant>
+#include <cmath>
 
 #include "framework/elements/View.h"
 #include "platform/qt/views/Accessibility.h"
@@ -34,6 +35,18 @@ void PlaceInColumn(QBoxLayout& column, int index, const ui::Element& child, QWid
 
 void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setEnabled(element.Get(ui::VisualElement::IsEnabled));
+}
+
+void MapSize(ui::Element& element, QWidget& widget, ViewHost&) {
+  const auto pixels = [&element](const ui::BindableProperty& property) {
+    const double length = element.Get<double>(property);
+    return std::isfinite(length) && length >= 0 ? Px(std::min(length, 1e6)) : -1;
+  };
+  const int width = std::max(0, pixels(ui::VisualElement::MinimumWidth));
+  const int minimum = std::max(0, pixels(ui::VisualElement::MinimumHeight));
+  const int height = pixels(ui::VisualElement::Height);
+  widget.setMinimumSize(width, height >= 0 ? std::max(height, minimum) : minimum);
+  widget.setMaximumHeight(height >= 0 ? std::max(height, minimum) : QWIDGETSIZE_MAX);
 }
 
 void MapAccessibleTexts(ui::Element& element, QWidget& widget, ViewHost&) {

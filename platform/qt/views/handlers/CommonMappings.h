@@ -15,6 +15,9 @@ void MapPlacement(ui::Element& element, QWidget& widget, ViewHost& host);
 // Puts a child's widget into a column at `index`, placed as the child says.
 void PlaceInColumn(QBoxLayout& column, int index, const ui::Element& child, QWidget& childWidget);
 void MapEnabled(ui::Element& element, QWidget& widget, ViewHost& host);
+// The element's minimum width and height, and its height when it asks for one (a length that
+// is not a finite number is no request).
+void MapSize(ui::Element& element, QWidget& widget, ViewHost& host);
 // What a reader is told, by the type's naming rule: a picture's name, the description and the
 // hint (also the tooltip).
 void MapAccessibleTexts(ui::Element& element, QWidget& widget, ViewHost& host);
