@@ -7,6 +7,7 @@
 #include "framework/elements/View.h"
 #include "platform/qt/views/Accessibility.h"
 #include "platform/qt/views/Conversions.h"
+#include "platform/qt/views/ViewHost.h"
 
 namespace qh::host {
 
@@ -47,6 +48,23 @@ void MapSize(ui::Element& element, QWidget& widget, ViewHost&) {
   const int height = pixels(ui::VisualElement::Height);
   widget.setMinimumSize(width, height >= 0 ? std::max(height, minimum) : minimum);
   widget.setMaximumHeight(height >= 0 ? std::max(height, minimum) : QWIDGETSIZE_MAX);
+}
+
+std::function<void(bool)> PointerOverOf(ui::VisualElement& element, ViewHost& host) {
+  return WhileAlive(element, [&element, &host](bool over) {
+    host.Guard([&element, over] { element.SetPointerOver(over); });
+  });
+}
+
+void ActAsButtonOf(QAbstractButton& button, ui::Element& element, ViewHost& host,
+                   void (*click)(ui::Element&)) {
+  button.setObjectName(ToQString(element.ElementId()));
+  button.setCursor(Qt::PointingHandCursor);
+  button.setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(&button, &QAbstractButton::clicked, &button,
+                   WhileAlive(element, [&element, &host, click](bool /*checked*/) {
+                     host.Guard([&element, click] { click(element); });
+                   }));
 }
 
 void MapAccessibleTexts(ui::Element& element, QWidget& widget, ViewHost&) {

@@ -182,21 +182,8 @@ UI_CHECK_MAPPINGS(kMappings, ui::ImageButton::kType);
 }  // namespace
 
 QWidget* ImageButtonHandler::Create(ui::Element& element, ViewHost& host, QWidget* parent) const {
-  ui::ImageButton& source = AsImageButton(element);
-  auto* button =
-      new PictureButton(WhileAlive(element,
-                                   [&source, &host](bool over) {
-                                     host.Guard([&source, over] { source.SetPointerOver(over); });
-                                   }),
-                        parent);
-  button->setObjectName(ToQString(source.ElementId()));
-  button->setCursor(Qt::PointingHandCursor);
-  button->setFocusPolicy(Qt::StrongFocus);
-  // Mouse, touch and keyboard activation all end in clicked().
-  QObject::connect(button, &QAbstractButton::clicked, button,
-                   WhileAlive(element, [&source, &host](bool /*checked*/) {
-                     host.Guard([&source] { source.SendClicked(); });
-                   }));
+  auto* button = new PictureButton(PointerOverOf(AsImageButton(element), host), parent);
+  ActAsButtonOf(*button, element, host, [](ui::Element& e) { AsImageButton(e).SendClicked(); });
   return button;
 }
 

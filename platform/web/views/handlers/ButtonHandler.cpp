@@ -44,10 +44,6 @@ void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
 }
 
-void MapDisabled(ui::Element& element, val& node, DomHost&) {
-  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
-}
-
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Text,                    &MapCaption},
@@ -60,16 +56,13 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Padding,                 &MapFrame},
     {&ui::VisualElement::MinimumWidth,     &MapMinimumSize},
     {&ui::VisualElement::MinimumHeight,    &MapMinimumSize},
-    {&ui::VisualElement::IsEnabled,        &MapDisabled},
+    {&ui::VisualElement::IsEnabled,        &MapButtonDisabled},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,       &MapPlacement},
 };
 // clang-format on
 UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
-
-// A click comes from a touch, a mouse or the keyboard alike.
-constexpr const char* kEvents[] = {"click", "pointerenter", "pointerleave"};
 
 }  // namespace
 
@@ -99,18 +92,11 @@ std::string_view ButtonHandler::Css() const {
 }
 
 std::span<const char* const> ButtonHandler::Events() const {
-  return kEvents;
+  return kButtonEvents;
 }
 
 void ButtonHandler::OnEvent(ui::Element& element, val& /*node*/, std::string_view type) const {
-  ui::Button& button = AsButton(element);
-  if (type == "click") {
-    button.SendClicked();
-  } else if (type == "pointerenter") {
-    button.SetPointerOver(true);
-  } else if (type == "pointerleave") {
-    button.SetPointerOver(false);
-  }
+  OnButtonEvent(AsButton(element), type, [](ui::Element& e) { AsButton(e).SendClicked(); });
 }
 
 }  // namespace qh::web

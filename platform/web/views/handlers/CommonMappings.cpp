@@ -54,6 +54,20 @@ void MapPlacement(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "align-self", AlignSelf(element.Get(ui::View::HorizontalPlacement)));
 }
 
+void MapButtonDisabled(ui::Element& element, val& node, DomHost&) {
+  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
+}
+
+void OnButtonEvent(ui::VisualElement& element, std::string_view type, void (*click)(ui::Element&)) {
+  if (type == "click") {
+    click(element);
+  } else if (type == "pointerenter") {
+    element.SetPointerOver(true);
+  } else if (type == "pointerleave") {
+    element.SetPointerOver(false);
+  }
+}
+
 void MapSize(ui::Element& element, val& node, DomHost&) {
   const auto length = [&element](const ui::BindableProperty& property) {
     const double value = element.Get<double>(property);

@@ -7,6 +7,7 @@
 
 #include "framework/elements/Element.h"
 #include "framework/elements/Image.h"
+#include "framework/elements/VisualElement.h"
 
 // Mappings and small helpers several DOM handlers share.
 namespace qh::web {
@@ -20,6 +21,14 @@ void MapPlacement(ui::Element& element, emscripten::val& node, DomHost& host);
 void MapAccessibleTexts(ui::Element& element, emscripten::val& node, DomHost& host);
 // The element's enabled state, for assistive technology; a button is disabled itself.
 void MapEnabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// A native button's disabled state, which also tells assistive technology.
+void MapButtonDisabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// The events a native button of an element reports (a click comes from a touch, a mouse or the
+// keyboard alike), and what each does: a click runs `click`, the pointer over it or leaving it
+// sets the element's PointerOver.
+inline constexpr const char* kButtonEvents[] = {"click", "pointerenter", "pointerleave"};
+void OnButtonEvent(ui::VisualElement& element, std::string_view type, void (*click)(ui::Element&));
+
 // The element's minimum width and height, and its height when it asks for one (a length that
 // is not a finite number is no request).
 void MapSize(ui::Element& element, emscripten::val& node, DomHost& host);

@@ -36,10 +36,6 @@ void MapLook(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "opacity", Opacity(button));
 }
 
-void MapDisabled(ui::Element& element, val& node, DomHost&) {
-  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
-}
-
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::ImageButton::Source,             &MapSource},
@@ -51,16 +47,13 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::VisualElement::MinimumWidth,     &MapSize},
     {&ui::VisualElement::MinimumHeight,    &MapSize},
     {&ui::VisualElement::Height,           &MapSize},
-    {&ui::VisualElement::IsEnabled,        &MapDisabled},
+    {&ui::VisualElement::IsEnabled,        &MapButtonDisabled},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,       &MapPlacement},
 };
 // clang-format on
 UI_CHECK_MAPPINGS(kMappings, ui::ImageButton::kType);
-
-// A click comes from a touch, a mouse or the keyboard alike.
-constexpr const char* kEvents[] = {"click", "pointerenter", "pointerleave"};
 
 }  // namespace
 
@@ -97,18 +90,12 @@ std::string_view ImageButtonHandler::Css() const {
 }
 
 std::span<const char* const> ImageButtonHandler::Events() const {
-  return kEvents;
+  return kButtonEvents;
 }
 
-void ImageButtonHandler::OnEvent(ui::Element& element, val&, std::string_view type) const {
-  ui::ImageButton& button = AsImageButton(element);
-  if (type == "click") {
-    button.SendClicked();
-  } else if (type == "pointerenter") {
-    button.SetPointerOver(true);
-  } else if (type == "pointerleave") {
-    button.SetPointerOver(false);
-  }
+void ImageButtonHandler::OnEvent(ui::Element& element, val& /*node*/, std::string_view type) const {
+  OnButtonEvent(AsImageButton(element), type,
+                [](ui::Element& e) { AsImageButton(e).SendClicked(); });
 }
 
 }  // namespace qh::web
