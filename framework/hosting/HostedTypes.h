@@ -10,13 +10,18 @@
 
 #include "framework/core/BindableProperty.h"
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/Border.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/CheckBox.h"
+#include "framework/elements/ColorBox.h"
 #include "framework/elements/ContentPage.h"
+#include "framework/elements/Frame.h"
 #include "framework/elements/Grid.h"
 #include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Image.h"
+#include "framework/elements/ImageButton.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/PageIndicator.h"
 #include "framework/elements/ProgressBar.h"
 #include "framework/elements/RadioButton.h"
 #include "framework/elements/ScrollView.h"
@@ -137,6 +142,34 @@ inline constexpr const BindableProperty* kProgressBar[] = {
     &ProgressBar::Progress,             &ProgressBar::ProgressColor,        &VisualElement::IsEnabled,
     &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kColorBox[] = {
+    &VisualElement::BackgroundColor,    &VisualElement::Opacity,            &VisualElement::Height,
+    &VisualElement::MinimumWidth,       &VisualElement::MinimumHeight,      &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kBorder[] = {
+    &Border::Stroke,                    &Border::StrokeShape,               &Border::StrokeThickness,
+    &Border::Padding,                   &VisualElement::BackgroundColor,    &VisualElement::IsEnabled,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kFrame[] = {
+    &Frame::BorderColor,                &Frame::CornerRadius,               &Frame::Padding,
+    &Frame::HasShadow,                  &Shadow::Radius,                    &Shadow::Opacity,
+    &Shadow::Color,                     &Shadow::Offset,                    &VisualElement::BackgroundColor,
+    &VisualElement::IsEnabled,          &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kImageButton[] = {
+    &ImageButton::Source,               &ImageButton::BorderColor,          &ImageButton::BorderWidth,
+    &ImageButton::CornerRadius,         &VisualElement::Opacity,            &VisualElement::BackgroundColor,
+    &VisualElement::MinimumWidth,       &VisualElement::MinimumHeight,      &VisualElement::Height,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kPageIndicator[] = {
+    &PageIndicator::Count,              &PageIndicator::Position,           &PageIndicator::DotColor,
+    &PageIndicator::SelectedDotColor,   &VisualElement::IsEnabled,          &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
 // clang-format on
 
 }  // namespace hosted
@@ -159,6 +192,11 @@ inline constexpr HostedType kHostedTypes[] = {
     {&RadioButton::kType,    hosted::kRadioButton},
     {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
     {&ProgressBar::kType,    hosted::kProgressBar,   AccessibleName::Description},
+    {&ColorBox::kType,       hosted::kColorBox,      AccessibleName::Description},
+    {&Border::kType,         hosted::kBorder},
+    {&Frame::kType,          hosted::kFrame},
+    {&ImageButton::kType,    hosted::kImageButton,   AccessibleName::Description},
+    {&PageIndicator::kType,  hosted::kPageIndicator, AccessibleName::Description},
 };
 // clang-format on
 
@@ -178,8 +216,9 @@ constexpr bool IsSameType(const TypeInfo* a, const TypeInfo* b) {
 }
 
 // Element types a host meets that have no view of their own: their parent's handler draws
-// them (the shell draws its items and shows the current page itself).
-inline constexpr const TypeInfo* kDrawnByParent[] = {&ShellItem::kType, &ShellContent::kType};
+// them (the shell draws its items and shows the current page itself; a frame, its shadow).
+inline constexpr const TypeInfo* kDrawnByParent[] = {&ShellItem::kType, &ShellContent::kType,
+                                                     &Shadow::kType};
 
 // How many of `Handlers` show `type`.
 template <class... Handlers>

@@ -1,6 +1,9 @@
 #include "platform/qt/views/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "framework/elements/VisualElement.h"
 
 namespace qh::host {
 
@@ -14,6 +17,11 @@ QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& pro
                QColor fallback) {
   auto color = object.GetValue(property).As<ui::Color>();
   return color ? ToQColor(*color) : fallback;
+}
+
+qreal OpacityOf(const ui::BindableObject& object) {
+  const double opacity = object.Get<double>(ui::VisualElement::Opacity);
+  return std::isnan(opacity) ? 1.0 : std::clamp(opacity, 0.0, 1.0);
 }
 
 int Px(double length) {

@@ -17,6 +17,8 @@ QColor ToQColor(const ui::Color& color);
 // The colour a property shows now, or `fallback` when it holds none.
 QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                QColor fallback = Qt::transparent);
+// The element's opacity from 0 to 1; a value that is not a number is opaque.
+qreal OpacityOf(const ui::BindableObject& object);
 // A length in device-independent units, rounded to whole pixels.
 int Px(double length);
 // A thickness as layout margins.

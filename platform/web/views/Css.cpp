@@ -1,8 +1,11 @@
 #include "platform/web/views/Css.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "framework/elements/VisualElement.h"
 
 namespace qh::web {
 
@@ -19,6 +22,13 @@ std::string CssColorOf(const ui::BindableObject& object, const ui::BindablePrope
                        const char* fallback) {
   auto color = object.GetValue(property).As<ui::Color>();
   return color ? CssColor(*color) : fallback;
+}
+
+std::string Opacity(const ui::BindableObject& object) {
+  const double opacity = object.Get<double>(ui::VisualElement::Opacity);
+  char text[16];
+  std::snprintf(text, sizeof text, "%g", std::isnan(opacity) ? 1.0 : std::clamp(opacity, 0.0, 1.0));
+  return text;
 }
 
 std::string Px(double length) {

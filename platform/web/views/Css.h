@@ -14,6 +14,8 @@ std::string CssColor(const ui::Color& color, double opacity = 1);
 // The colour a property shows now, or `fallback` when it holds none.
 std::string CssColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                        const char* fallback = "transparent");
+// The element's opacity from 0 to 1, as CSS; a value that is not a number is opaque.
+std::string Opacity(const ui::BindableObject& object);
 // "12px"
 std::string Px(double length);
 // A number as HTML and CSS read it back exactly ("0.1", "1e+300").

@@ -1,5 +1,8 @@
 #include "platform/web/views/handlers/CommonMappings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/View.h"
 #include "framework/hosting/HostedTypes.h"
@@ -8,6 +11,12 @@
 namespace qh::web {
 
 using emscripten::val;
+
+std::string PictureAddress(const std::shared_ptr<ui::ImageSource>& source) {
+  const std::string file = source ? source->File() : std::string();
+  if (file.empty() || file.find('/') != std::string::npos || file.front() == '.') return {};
+  return "images/" + file;
+}
 
 void SetStyle(val& node, const char* property, const std::string& value) {
   node["style"].call<void>("setProperty", std::string(property), value);
@@ -50,6 +59,27 @@ val CreateNode(const char* tag, const char* className) {
 
 void MapPlacement(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "align-self", AlignSelf(element.Get(ui::View::HorizontalPlacement)));
+}
+
+void OnButtonEvent(ui::VisualElement& element, std::string_view type, void (*click)(ui::Element&)) {
+  if (type == "click") {
+    click(element);
+  } else {
+    FollowPointer(element, type);
+  }
+}
+
+void MapSize(ui::Element& element, val& node, DomHost&) {
+  const auto length = [&element](const ui::BindableProperty& property) {
+    const double value = element.Get<double>(property);
+    return std::isfinite(value) && value >= 0 ? Px(std::min(value, 1e6)) : std::string();
+  };
+  const std::string minimumWidth = length(ui::VisualElement::MinimumWidth);
+  const std::string minimumHeight = length(ui::VisualElement::MinimumHeight);
+  const std::string height = length(ui::VisualElement::Height);
+  SetStyle(node, "min-width", minimumWidth.empty() ? "0" : minimumWidth);
+  SetStyle(node, "min-height", minimumHeight.empty() ? "0" : minimumHeight);
+  SetStyle(node, "height", height.empty() ? "auto" : height);
 }
 
 void MapEnabled(ui::Element& element, val& node, DomHost&) {
