@@ -65,6 +65,9 @@ val ButtonHandler::Create(ui::Element& element, DomHost&) const {
   val node = CreateNode("button", "button");
   node.set("type", std::string("button"));
   node.set("id", AsButton(element).ElementId());
+  // Its fill and its caption are both drawn by the button's own box.
+  node.call<void>("setAttribute", std::string("data-part"),
+                  std::string("BackgroundColor TextColor"));
   return node;
 }
 
