@@ -7,6 +7,7 @@
 
 #include "framework/elements/CheckBox.h"
 #include "framework/elements/ContentPage.h"
+#include "framework/elements/RadioButton.h"
 #include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "framework/hosting/Application.h"
@@ -154,6 +155,135 @@ TEST(CheckBox, EntersCheckedWhereItsStyleDeclaresIt) {
                 StatesNamed({states::kNormal, states::kDisabled, states::kPointerOver}));
   box->SetValue(VisualElement::IsEnabled, true);
   EXPECT_EQ(box->CurrentState(), states::kPointerOver);
+}
+
+// Records each radio button's CheckedChanged, in order, as "name:value".
+struct Heard {
+  std::vector<std::string> events;
+  std::vector<Subscription> subscriptions;
+  void Follow(RadioButton& radio, std::string name) {
+    subscriptions.push_back(
+        radio.CheckedChanged.Subscribe([this, name](Object&, const CheckedChangedEventArgs& e) {
+          events.push_back(name + (e.value ? ":on" : ":off"));
+        }));
+  }
+};
+
+std::shared_ptr<RadioButton> Radio(std::string_view group) {
+  auto radio = std::make_shared<RadioButton>();
+  radio->SetValue(RadioButton::GroupName, std::string(group));
+  return radio;
+}
+
+TEST(RadioButton, CheckingOneUnchecksTheOtherAndEachHearsItOnce) {
+  auto stack = std::make_shared<VerticalStack>();
+  auto a = Radio(""), b = Radio(""), c = Radio("");
+  for (const auto& r : {a, b, c}) stack->Add(r);
+  Heard heard;
+  heard.Follow(*a, "a");
+  heard.Follow(*b, "b");
+  heard.Follow(*c, "c");
+  a->SetIsChecked(true);
+  EXPECT_TRUE(b->Choose());
+  EXPECT_FALSE(b->Choose());  // already checked
+  c->SetValue(VisualElement::IsEnabled, false);
+  EXPECT_FALSE(c->Choose());
+  // The one unchecked is heard before the one checked: each handler finds one checked.
+  EXPECT_EQ(heard.events, (std::vector<std::string>{"a:on", "a:off", "b:on"}));
+  EXPECT_FALSE(a->GetIsChecked());
+}
+
+// Named groups reach across columns within a page, never into another page; unnamed ones are
+// siblings.
+TEST(RadioButton, AGroupIsItsNameOnItsPageOrElseItsSiblings) {
+  Application app;
+  auto page = std::make_shared<ContentPage>();
+  auto column = std::make_shared<VerticalStack>();
+  auto left = std::make_shared<VerticalStack>();
+  auto right = std::make_shared<VerticalStack>();
+  auto nameA = Radio("size"), nameB = Radio("size"), other = Radio("colour");
+  auto loneA = Radio(""), loneB = Radio("");
+  left->Add(nameA);
+  left->Add(loneA);
+  right->Add(nameB);
+  right->Add(other);
+  right->Add(loneB);
+  column->Add(left);
+  column->Add(right);
+  page->SetContent(column);
+  app.SetMainPage(page);
+  EXPECT_EQ(nameA->Group(), (std::vector<RadioButton*>{nameA.get(), nameB.get()}));
+  EXPECT_EQ(loneA->Group(), std::vector<RadioButton*>{loneA.get()});
+  EXPECT_EQ(nameA->GroupScope(), page.get());
+  EXPECT_EQ(loneB->GroupScope(), right.get());
+
+  for (const auto& r : {nameA, other, loneA, loneB}) r->SetIsChecked(true);
+  nameB->SetIsChecked(true);
+  EXPECT_FALSE(nameA->GetIsChecked());
+  EXPECT_TRUE(other->GetIsChecked() && loneA->GetIsChecked() && loneB->GetIsChecked());
+
+  // Another page's group of the same name is its own.
+  auto elsewhere = std::make_shared<ContentPage>();
+  auto stranger = Radio("size");
+  elsewhere->SetContent(stranger);
+  stranger->SetIsChecked(true);
+  EXPECT_TRUE(nameB->GetIsChecked());
+
+  // Renamed into a group while checked, it is that group's checked one.
+  loneB->SetValue(RadioButton::GroupName, std::string("size"));
+  EXPECT_FALSE(nameB->GetIsChecked());
+  EXPECT_TRUE(loneB->GetIsChecked());
+}
+
+// A group never shows two checked: one that joins checked is the group's checked one, and of
+// two checked in a tree attached at once, the later one in the tree.
+TEST(RadioButton, TwoCheckedInOneGroupAreClampedToTheLastToJoin) {
+  Application app;
+  auto page = std::make_shared<ContentPage>();
+  auto stack = std::make_shared<VerticalStack>();
+  auto first = Radio("g"), second = Radio("g");
+  first->SetIsChecked(true);
+  second->SetIsChecked(true);
+  stack->Add(first);
+  stack->Add(second);  // a tree no host shows yet
+  page->SetContent(stack);
+  app.SetMainPage(page);
+  EXPECT_FALSE(first->GetIsChecked());
+  EXPECT_TRUE(second->GetIsChecked());
+
+  auto newcomer = Radio("g");
+  newcomer->SetIsChecked(true);
+  stack->Add(newcomer);
+  EXPECT_TRUE(newcomer->GetIsChecked());
+  EXPECT_FALSE(first->GetIsChecked());
+}
+
+TEST(RadioButton, TheNeighbourSkipsDisabledOnesAndGoesRound) {
+  auto stack = std::make_shared<VerticalStack>();
+  auto a = Radio(""), b = Radio(""), c = Radio("");
+  for (const auto& r : {a, b, c}) stack->Add(r);
+  b->SetValue(VisualElement::IsEnabled, false);
+  EXPECT_EQ(a->Neighbour(1), c.get());
+  EXPECT_EQ(c->Neighbour(1), a.get());
+  EXPECT_EQ(a->Neighbour(-1), c.get());
+  c->SetValue(VisualElement::IsEnabled, false);
+  EXPECT_EQ(a->Neighbour(1), nullptr);
+  RadioButton alone;
+  EXPECT_EQ(alone.Neighbour(1), nullptr);
+  EXPECT_EQ(alone.Group(), std::vector<RadioButton*>{&alone});
+}
+
+TEST(RadioButton, EntersCheckedWhereItsStyleDeclaresIt) {
+  Application app;
+  auto page = std::make_shared<ContentPage>();
+  auto radio = Radio("");
+  radio->SetValue(VisualElement::VisualStates,
+                  StatesNamed({states::kNormal, states::kDisabled, states::kChecked}));
+  page->SetContent(radio);
+  app.SetMainPage(page);
+  EXPECT_EQ(radio->CurrentState(), states::kNormal);
+  radio->SetIsChecked(true);
+  EXPECT_EQ(radio->CurrentState(), states::kChecked);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/CheckBox.h"
+#include "framework/elements/RadioButton.h"
 #include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "platform/qt/views/ControlWidget.h"
@@ -159,6 +160,62 @@ TEST(CheckBoxOnTheDesktop, ClickAndSpaceCheckItTheReaderHearsAndTheThemesColourI
     EXPECT_TRUE(accessible.state().disabled);
     ExpectDrawn(running, widget, *box, ui::CheckBox::Color);  // the disabled state's colour
   }
+}
+
+// Three radio buttons of one group in the page's column, the middle one disabled.
+struct RadioGroup {
+  std::shared_ptr<ui::RadioButton> radios[3];
+  QWidget* widgets[3];
+  std::vector<std::string> heard;
+  std::vector<ui::Subscription> subscriptions;
+
+  explicit RadioGroup(RunningApp& running) {
+    const char* names[] = {"Small", "Medium", "Large"};
+    for (int i = 0; i < 3; ++i) {
+      radios[i] = std::make_shared<ui::RadioButton>();
+      radios[i]->SetContent(names[i]);
+      radios[i]->SetValue(ui::RadioButton::GroupName, std::string("size"));
+      widgets[i] = &Show(running, radios[i]);
+      subscriptions.push_back(radios[i]->CheckedChanged.Subscribe(
+          [this, name = std::string(names[i])](ui::Object&, const ui::CheckedChangedEventArgs& e) {
+            heard.push_back(name + (e.value ? ":on" : ":off"));
+          }));
+    }
+    radios[1]->SetValue(ui::VisualElement::IsEnabled, false);
+  }
+};
+
+TEST(RadioButtonOnTheDesktop, ArrowsMoveAndCheckWithinTheGroupSkippingADisabledOne) {
+  RunningApp running(AppearanceChoice::Light);
+  RadioGroup group(running);
+  QTest::mouseClick(group.widgets[0], Qt::LeftButton);
+  EXPECT_TRUE(group.radios[0]->GetIsChecked());
+  group.widgets[0]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(group.widgets[0], Qt::Key_Down);
+  EXPECT_TRUE(group.radios[2]->GetIsChecked());
+  EXPECT_TRUE(group.widgets[2]->hasFocus());
+  QTest::keyClick(group.widgets[2], Qt::Key_Right);  // round to the first
+  EXPECT_TRUE(group.widgets[0]->hasFocus());
+  QTest::keyClick(group.widgets[0], Qt::Key_Space);     // already checked: nothing
+  QTest::mouseClick(group.widgets[1], Qt::LeftButton);  // disabled: nothing
+  EXPECT_EQ(group.heard, (std::vector<std::string>{"Small:on", "Small:off", "Large:on", "Large:off",
+                                                   "Small:on"}));
+  ExpectDrawn(running, *group.widgets[0], *group.radios[0], ui::RadioButton::TextColor);
+  ExpectDrawn(running, *group.widgets[2], *group.radios[2], ui::RadioButton::TextColor);
+}
+
+TEST(RadioButtonOnTheDesktop, TheReaderReadsARadioButtonNamedByItsTextCheckedWhenChosen) {
+  RunningApp running(AppearanceChoice::Dark);
+  RadioGroup group(running);
+  QAccessibleInterface& accessible = Accessible(*group.widgets[2]);
+  EXPECT_EQ(accessible.role(), QAccessible::RadioButton);
+  EXPECT_EQ(accessible.text(QAccessible::Name), QStringLiteral("Large"));
+  EXPECT_TRUE(accessible.state().checkable);
+  EXPECT_TRUE(Accessible(*group.widgets[1]).state().disabled);
+  accessible.actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(accessible.state().checked);
+  group.radios[2]->SetContent("Extra large");
+  EXPECT_EQ(accessible.text(QAccessible::Name), QStringLiteral("Extra large"));
 }
 
 }  // namespace

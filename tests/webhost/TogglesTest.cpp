@@ -8,23 +8,19 @@
 #include <vector>
 
 #include "framework/elements/CheckBox.h"
+#include "framework/elements/RadioButton.h"
 #include "framework/elements/Switch.h"
+#include "framework/elements/VerticalStack.h"
 #include "platform/web/views/DomHost.h"
+#include "tests/webhost/NodeReading.h"
 
 namespace qh::web {
 namespace {
 
 using emscripten::val;
 
-std::string Attribute(const val& node, const char* name) {
-  const val value = node.call<val>("getAttribute", std::string(name));
-  return value.isNull() ? std::string("(none)") : value.as<std::string>();
-}
-
-std::string Style(const val& node, const char* property) {
-  const val value = node["styles"].call<val>("get", std::string(property));
-  return value.isUndefined() ? std::string("(none)") : value.as<std::string>();
-}
+using testing::Attribute;
+using testing::Style;
 
 TEST(SwitchOnTheWeb, IsAButtonWithTheSwitchRoleThatAClickFlipsOnce) {
   DomHost host([](const std::exception&) {});
@@ -106,6 +102,44 @@ TEST(CheckBoxOnTheWeb, IsANativeCheckBoxTheElementFollows) {
   host.Dispatch(host.IdOf(*box), "change");
   EXPECT_FALSE(input["checked"].as<bool>());  // put back
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST(RadioButtonOnTheWeb, NativeRadiosOfOneGroupShareANameAndTheirLabel) {
+  DomHost host([](const std::exception&) {});
+  auto column = std::make_shared<ui::VerticalStack>();
+  auto small = std::make_shared<ui::RadioButton>();
+  auto large = std::make_shared<ui::RadioButton>();
+  auto apart = std::make_shared<ui::RadioButton>();
+  small->SetContent("Small");
+  large->SetContent("Large");
+  large->SetElementId("large");
+  apart->SetValue(ui::RadioButton::GroupName, std::string("other"));
+  for (const auto& r : {small, large, apart}) column->Add(r);
+  host.CreateView(*column);
+  val smallNode = host.NodeFor(*small);
+  val largeNode = host.NodeFor(*large);
+  val largeInput = largeNode["children"][0];
+  EXPECT_EQ(smallNode["tagName"].as<std::string>(), "LABEL");
+  EXPECT_EQ(Attribute(largeInput, "type"), "radio");
+  EXPECT_EQ(Attribute(largeInput, "id"), "large");
+  EXPECT_EQ(largeNode["children"][1]["textContent"].as<std::string>(), "Large");
+  EXPECT_EQ(Attribute(smallNode["children"][0], "name"), Attribute(largeInput, "name"));
+  EXPECT_NE(Attribute(host.NodeFor(*apart)["children"][0], "name"), Attribute(largeInput, "name"));
+
+  small->SetIsChecked(true);
+  EXPECT_EQ(Attribute(smallNode["children"][0], "data-part"), "TextColor");
+  largeInput.set("checked", true);  // the reader chooses it (a click, or an arrow key)
+  host.Dispatch(host.IdOf(*large), "change");
+  EXPECT_TRUE(large->GetIsChecked());
+  EXPECT_FALSE(small->GetIsChecked());
+  EXPECT_FALSE(smallNode["children"][0]["checked"].as<bool>());
+  EXPECT_EQ(Attribute(smallNode["children"][0], "data-part"), "(none)");
+
+  small->SetValue(ui::VisualElement::IsEnabled, false);
+  smallNode["children"][0].set("checked", true);
+  host.Dispatch(host.IdOf(*small), "change");
+  EXPECT_FALSE(smallNode["children"][0]["checked"].as<bool>());  // put back
+  EXPECT_TRUE(large->GetIsChecked());
 }
 
 }  // namespace

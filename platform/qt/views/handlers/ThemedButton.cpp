@@ -76,7 +76,7 @@ void ThemedButton::paintEvent(QPaintEvent*) {
     if (!backdrop) update();  // this paint had nothing under its corners
   }
   painter.drawPixmap(0, 0, Face(isDown()));
-  if (hasFocus() && focusVisible_) PaintFocusRing(painter);
+  if (keyboardFocus_.RingShown(*this)) PaintFocusRing(painter);
   PaintCaption(painter, look_.text);
 }
 
@@ -132,11 +132,8 @@ void ThemedButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
 }
 
-// The ring shows when the keyboard brought the focus, not a click or the window opening.
 void ThemedButton::focusInEvent(QFocusEvent* event) {
-  focusVisible_ = event->reason() == Qt::TabFocusReason ||
-                  event->reason() == Qt::BacktabFocusReason ||
-                  event->reason() == Qt::ShortcutFocusReason;
+  keyboardFocus_.FocusIn(*event);
   QPushButton::focusInEvent(event);
 }
 
@@ -144,13 +141,13 @@ void ThemedButton::focusInEvent(QFocusEvent* event) {
 // all the same, since the keyboard is in use.
 bool ThemedButton::focusNextPrevChild(bool next) {
   const bool moved = QPushButton::focusNextPrevChild(next);
-  if (hasFocus()) ShowFocusRing();
+  if (hasFocus()) keyboardFocus_.Used(*this);
   return moved;
 }
 
 // Return and Enter activate the button too, as Space does. Any key shows the ring.
 void ThemedButton::keyPressEvent(QKeyEvent* event) {
-  ShowFocusRing();
+  keyboardFocus_.Used(*this);
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
     event->accept();
     click();
@@ -200,12 +197,6 @@ void ThemedButton::enterEvent(QEnterEvent* event) {
 void ThemedButton::leaveEvent(QEvent* event) {
   pointer_(false);
   QPushButton::leaveEvent(event);
-}
-
-void ThemedButton::ShowFocusRing() {
-  if (focusVisible_) return;
-  focusVisible_ = true;
-  update();
 }
 
 // The fill while pressed: darker, as a native button shows a press, in either appearance.

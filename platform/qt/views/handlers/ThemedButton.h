@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/qt/views/ControlWidget.h"
+#include "platform/qt/views/KeyboardFocus.h"
 
 namespace qh::host {
 
@@ -65,7 +66,6 @@ class ThemedButton final : public QPushButton, public ControlWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  void ShowFocusRing();
   QColor PressedFill() const;
   const QPixmap& Face(bool pressed);
   void PaintFocusRing(QPainter& painter) const;
@@ -77,8 +77,8 @@ class ThemedButton final : public QPushButton, public ControlWidget {
   std::array<QPixmap, 2> faces_;       // at rest, pressed
   mutable QStaticText shapedCaption_;  // shaped on the paint that needs it
   mutable QFont shapedFont_;
-  bool tracking_ = false;      // a left press began on the button
-  bool focusVisible_ = false;  // the keyboard brought the focus, or has been used since
+  bool tracking_ = false;  // a left press began on the button
+  KeyboardFocus keyboardFocus_;
   bool fillsWidth_ = true;
   bool widthHintStale_ = false;  // a caption's width the layout has not been asked about
 };

@@ -29,9 +29,8 @@ void ToggleWidget::Activate() {
 }
 
 void ToggleWidget::FocusFromKeyboard() {
-  focusVisible_ = true;
   setFocus(Qt::ShortcutFocusReason);
-  update();
+  keyboardFocus_.Used(*this);
 }
 
 QAccessibleInterface* ToggleWidget::MakeAccessible() {
@@ -54,23 +53,20 @@ void ToggleWidget::PaintFocusRing(QPainter& painter, const QRectF& area, const Q
   painter.restore();
 }
 
-// The ring shows when the keyboard brought the focus, not a click or the window opening.
 void ToggleWidget::focusInEvent(QFocusEvent* event) {
-  focusVisible_ = event->reason() == Qt::TabFocusReason ||
-                  event->reason() == Qt::BacktabFocusReason ||
-                  event->reason() == Qt::ShortcutFocusReason;
+  keyboardFocus_.FocusIn(*event);
   QWidget::focusInEvent(event);
 }
 
 // Tab on the only tab stop leaves the focus where it is: the ring shows all the same.
 bool ToggleWidget::focusNextPrevChild(bool next) {
   const bool moved = QWidget::focusNextPrevChild(next);
-  if (hasFocus()) ShowFocusRing();
+  if (hasFocus()) keyboardFocus_.Used(*this);
   return moved;
 }
 
 void ToggleWidget::keyPressEvent(QKeyEvent* event) {
-  ShowFocusRing();
+  keyboardFocus_.Used(*this);
   const int key = event->key();
   if (key == Qt::Key_Space && !event->isAutoRepeat()) {
     event->accept();
@@ -114,12 +110,6 @@ void ToggleWidget::enterEvent(QEnterEvent* event) {
 void ToggleWidget::leaveEvent(QEvent* event) {
   if (reactions_.pointer) reactions_.pointer(false);
   QWidget::leaveEvent(event);
-}
-
-void ToggleWidget::ShowFocusRing() {
-  if (focusVisible_) return;
-  focusVisible_ = true;
-  update();
 }
 
 AccessibleToggle::AccessibleToggle(ToggleWidget* widget, QAccessible::Role role)

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/qt/views/ControlWidget.h"
+#include "platform/qt/views/KeyboardFocus.h"
 #include "platform/qt/views/ViewHost.h"
 #include "platform/qt/views/handlers/CommonMappings.h"
 
@@ -39,7 +40,7 @@ class ToggleWidget : public QWidget, public ControlWidget {
   QSize sizeHint() const override;
 
  protected:
-  bool FocusRingShown() const { return focusVisible_ && hasFocus(); }
+  bool FocusRingShown() const { return keyboardFocus_.RingShown(*this); }
   // A rounded ring inside `area`, in `colour`, for the keyboard's focus.
   static void PaintFocusRing(QPainter& painter, const QRectF& area, const QColor& colour);
 
@@ -52,13 +53,11 @@ class ToggleWidget : public QWidget, public ControlWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  void ShowFocusRing();
-
   QAccessible::Role role_;
   Reactions reactions_;
   bool checked_ = false;
-  bool tracking_ = false;      // a left press began on the control
-  bool focusVisible_ = false;  // the keyboard brought the focus, or has been used since
+  bool tracking_ = false;  // a left press began on the control
+  KeyboardFocus keyboardFocus_;
 };
 
 // What assistive technology reads of a toggle: its role, its name (the element's, else the
