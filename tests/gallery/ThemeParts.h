@@ -5,10 +5,16 @@
 
 #include "framework/core/BindableProperty.h"
 #include "framework/core/Color.h"
+#include "framework/elements/Border.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/CheckBox.h"
 #include "framework/elements/Element.h"
+#include "framework/elements/Frame.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/PageIndicator.h"
+#include "framework/elements/ProgressBar.h"
+#include "framework/elements/RadioButton.h"
+#include "framework/elements/Slider.h"
 #include "framework/elements/Switch.h"
 #include "framework/elements/TreeSearch.h"
 #include "framework/hosting/Application.h"
@@ -56,6 +62,31 @@ inline constexpr ThemePart kThemeParts[] = {
     // Unchecked, a box is an outline: the web draws it as the input's border, not a part.
     {"checkbox-checked",           &ui::CheckBox::Color,  Paint::Fill,  "Iris",  "Snow"},
     {"checkbox-checked-disabled",  &ui::CheckBox::Color,  Paint::Fill,  "Pewter",  "Iron"},
+    {"radio-checked",           &ui::RadioButton::TextColor,  Paint::Fill,  "Ink",     "Snow"},
+    {"radio-checked-disabled",  &ui::RadioButton::TextColor,  Paint::Fill,  "Pewter",  "Iron"},
+    // At its minimum a slider's minimum track has no length, at its maximum the other.
+    {"slider-min",       &ui::Slider::MaximumTrackColor,  Paint::Fill,  "Silver",  "Iron"},
+    {"slider-min",       &ui::Slider::ThumbColor,         Paint::Fill,  "Iris",    "Snow"},
+    {"slider-mid",       &ui::Slider::MinimumTrackColor,  Paint::Fill,  "Iris",    "Snow"},
+    {"slider-mid",       &ui::Slider::MaximumTrackColor,  Paint::Fill},
+    {"slider-mid",       &ui::Slider::ThumbColor,         Paint::Fill},
+    {"slider-max",       &ui::Slider::MinimumTrackColor,  Paint::Fill},
+    {"slider-max",       &ui::Slider::ThumbColor,         Paint::Fill},
+    {"slider-disabled",  &ui::Slider::MinimumTrackColor,  Paint::Fill,  "Pewter",  "Iron"},
+    {"slider-disabled",  &ui::Slider::MaximumTrackColor,  Paint::Fill,  "Pewter",  "Iron"},
+    {"slider-disabled",  &ui::Slider::ThumbColor,         Paint::Fill,  "Pewter",  "Iron"},
+    // With no progress, no bar is drawn.
+    {"progress-half",      &ui::ProgressBar::ProgressColor,  Paint::Fill,  "Iris",    "Snow"},
+    {"progress-full",      &ui::ProgressBar::ProgressColor,  Paint::Fill},
+    {"progress-disabled",  &ui::ProgressBar::ProgressColor,  Paint::Fill,  "Pewter",  "Iron"},
+    {"pageindicator-first",  &ui::PageIndicator::SelectedDotColor,  Paint::Fill,  "Onyx",    "Mist"},
+    {"pageindicator-first",  &ui::PageIndicator::DotColor,          Paint::Fill,  "Silver",  "Steel"},
+    {"pageindicator-last",   &ui::PageIndicator::SelectedDotColor,  Paint::Fill},
+    {"pageindicator-last",   &ui::PageIndicator::DotColor,          Paint::Fill},
+    {"colorbox",      &E::BackgroundColor,      Paint::Fill,  "Onyx",    "Silver"},
+    {"border",        &ui::Border::Stroke,      Paint::Fill,  "Silver",  "Steel"},
+    {"frame",         &ui::Frame::BorderColor,  Paint::Fill,  "Silver",  "Onyx"},
+    {"frame-shadow",  &ui::Frame::BorderColor,  Paint::Fill},
 };
 // clang-format on
 
