@@ -25,24 +25,37 @@ FIRST = "Enabled"
 
 # What each release's Orca says as Tab reaches each operable control of the gallery, in page
 # order (disabled controls are passed over), by its major version and the host: the start of
-# the line that says the control's name, role and state. Chromium gives a switch its own role;
-# Qt 6.4 (Debian 12) has none, and the desktop's switch is a check box there.
+# each line that says the control's name, role and state (a stop of several lines: each said).
+# Chromium gives a switch its own role; Qt 6.4 (Debian 12) has none, and the desktop's switch
+# is a check box there.
 # "toggles": Space on a toggle (by the index of its tab stop) and the start of what is said of
 # it after, once. "arrows": an arrow key on a range, and the value said.
-BUTTONS = {43: ["Enabled push button."], 48: ["Enabled button."]}
 CHECK_BOXES = ["Check box starting checked check box checked.",
                "Check box starting unchecked check box not checked."]
-SWITCHES = ["Switch starting on switch on.", "Switch starting off switch off."]
+SLIDERS = ["Slider starting value 0 slider 0.", "Slider starting value 50 of 100 slider 50.",
+           "Slider starting value 100 slider 100."]
 ORCA_SAYS = {
-    43: {"desktop": {"stops": BUTTONS[43] + ["Switch starting on check box checked.",
-                                             "Switch starting off check box not checked."]
-                     + CHECK_BOXES,
+    43: {"desktop": {"stops": ["Enabled push button.",
+                               "Switch starting on check box checked.",
+                               "Switch starting off check box not checked."] + CHECK_BOXES
+                     + [("Radio button starting checked.", "selected radio button"),
+                        ("Radio button starting unchecked.", "not selected radio button")]
+                     + SLIDERS
+                     + ["Page indicator starting page 1 of 4 slider 1.",
+                        "Page indicator starting page 4 of 4 slider 4.",
+                        "Picture button starting enabled push button."],
                      "toggles": [(1, "not checked"), (3, "not checked")],
-                     "arrows": []},
-         "web": {"stops": BUTTONS[43] + SWITCHES + CHECK_BOXES,
+                     "arrows": [(7, "Right", "1")]},
+         "web": {"stops": ["Enabled push button.",
+                           "Switch starting on switch on.",
+                           "Switch starting off switch off."] + CHECK_BOXES,
                  "toggles": [(1, "off"), (3, "not checked")],
                  "arrows": []}},
-    48: {host: {"stops": BUTTONS[48] + SWITCHES + CHECK_BOXES,
+    # Unheard here (this machine's Orca is 43): the same walk in Orca 48's words as its
+    # welcome-page tests have them.
+    48: {host: {"stops": ["Enabled button.",
+                          "Switch starting on switch on.",
+                          "Switch starting off switch off."] + CHECK_BOXES,
                 "toggles": [(1, "off"), (3, "not checked")],
                 "arrows": []} for host in ("desktop", "web")},
 }
@@ -109,6 +122,8 @@ def main(session):
         return
 
     def says(expected):
+        if isinstance(expected, tuple):
+            return lambda lines: all(says(line)(lines) for line in expected)
         return lambda lines: any(line.startswith(expected) for line in lines)
 
     key = lambda *names: (lambda: session.xdotool("key", *names))  # noqa: E731
@@ -116,7 +131,8 @@ def main(session):
     for index, expected in enumerate(stops):
         if index > 0:
             said = session.spoken_after(key("Tab"), says(expected), settle=SETTLE)
-            check(f"Tab to stop {index + 1} says '{expected}'", says(expected)(said), said)
+            words = expected if isinstance(expected, str) else " / ".join(expected)
+            check(f"Tab to stop {index + 1} says '{words}'", says(expected)(said), said)
         for stop, state in toggles:
             if stop != index:
                 continue
