@@ -14,6 +14,9 @@ namespace {
 
 using gallery::testing::ThemePart;
 
+// As the web's test reads them, in the order of Paint.
+constexpr const char* kPaintNames[] = {"fill", "line", "ink"};
+
 std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
@@ -50,8 +53,8 @@ int main() {
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     const ThemePart& part = gallery::testing::kThemeParts[i];
     std::cout << (i ? ",\n" : "\n") << "{\"id\":" << Quoted(part.id)
-              << ",\"property\":" << Quoted(part.property->Name()) << ",\"paint\":"
-              << Quoted(part.paint == gallery::testing::Paint::Ink ? "ink" : "fill") << rows[i]
+              << ",\"property\":" << Quoted(part.property->Name())
+              << ",\"paint\":" << Quoted(kPaintNames[static_cast<int>(part.paint)]) << rows[i]
               << "}";
   }
   std::cout << "\n]\n";

@@ -23,7 +23,8 @@ namespace gallery::testing {
 
 // How a part is painted, and so how its colour is read from a picture.
 enum class Paint {
-  Fill,  // a solid area: the colour is exact
+  Fill,  // a solid area: the colour is exact, and the part's most common one
+  Line,  // a stroke, a ring: exact, on the line, which may cover little of the part's box
   Ink,   // text: read where the ink covers a pixel whole, within kInkTolerance
 };
 // Per channel, out of 255: a glyph's edge pixels blend with what is behind; a pixel the ink
@@ -62,8 +63,8 @@ inline constexpr ThemePart kThemeParts[] = {
     // Unchecked, a box is an outline: the web draws it as the input's border, not a part.
     {"checkbox-checked",           &ui::CheckBox::Color,  Paint::Fill,  "Iris",  "Snow"},
     {"checkbox-checked-disabled",  &ui::CheckBox::Color,  Paint::Fill,  "Pewter",  "Iron"},
-    {"radio-checked",           &ui::RadioButton::TextColor,  Paint::Fill,  "Ink",     "Snow"},
-    {"radio-checked-disabled",  &ui::RadioButton::TextColor,  Paint::Fill,  "Pewter",  "Iron"},
+    {"radio-checked",           &ui::RadioButton::TextColor,  Paint::Line,  "Ink",     "Snow"},
+    {"radio-checked-disabled",  &ui::RadioButton::TextColor,  Paint::Line,  "Pewter",  "Iron"},
     // At its minimum a slider's minimum track has no length, at its maximum the other.
     {"slider-min",       &ui::Slider::MaximumTrackColor,  Paint::Fill,  "Silver",  "Iron"},
     {"slider-min",       &ui::Slider::ThumbColor,         Paint::Fill,  "Iris",    "Snow"},
@@ -84,9 +85,9 @@ inline constexpr ThemePart kThemeParts[] = {
     {"pageindicator-last",   &ui::PageIndicator::SelectedDotColor,  Paint::Fill},
     {"pageindicator-last",   &ui::PageIndicator::DotColor,          Paint::Fill},
     {"colorbox",      &E::BackgroundColor,      Paint::Fill,  "Onyx",    "Silver"},
-    {"border",        &ui::Border::Stroke,      Paint::Fill,  "Silver",  "Steel"},
-    {"frame",         &ui::Frame::BorderColor,  Paint::Fill,  "Silver",  "Onyx"},
-    {"frame-shadow",  &ui::Frame::BorderColor,  Paint::Fill},
+    {"border",        &ui::Border::Stroke,      Paint::Line,  "Silver",  "Steel"},
+    {"frame",         &ui::Frame::BorderColor,  Paint::Line,  "Silver",  "Onyx"},
+    {"frame-shadow",  &ui::Frame::BorderColor,  Paint::Line},
 };
 // clang-format on
 

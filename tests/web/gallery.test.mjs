@@ -17,8 +17,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.env.QH_GALLERY_SITE ?? join(here, '../../build/web/gallery-site'));
 const colours = resolve(process.env.QH_GALLERY_COLOURS ??
                         join(here, '../../build/web/tests/gallery/gallery_theme_colours.js'));
-// As tests/gallery/ThemeParts.h says: a fill is exact; ink is read where it covers a pixel
-// whole, within this much per channel.
+// As tests/gallery/ThemeParts.h says: a fill and a line are exact; ink is read where it covers
+// a pixel whole, within this much per channel.
 const inkTolerance = 8;
 // A phone's width, one device pixel per CSS pixel: the screenshot's pixels are the page's.
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 1, isMobile: true,
@@ -71,10 +71,10 @@ async function decoder(context) {
   }, png.toString('base64'));
 }
 
-// What a part's box shows of its colour: a fill's most common pixel; for ink, the pixel
-// nearest the expected colour.
+// What a part's box shows of its colour: a fill's most common pixel; for a line or ink, the
+// pixel nearest the expected colour.
 function read(pixels, paint, expected) {
-  if (paint === 'ink') {
+  if (paint !== 'fill') {
     let best = null;
     for (let i = 0; i < pixels.length; i += 4) {
       const pixel = pixels.slice(i, i + 3);
