@@ -123,6 +123,26 @@ for (const scheme of ['light', 'dark']) {
   });
 }
 
+// Tab reaches every operable control, in page order, disabled ones passed over (the order
+// tests/accessibility/orca_gallery_test.py gives the focus in).
+test('Tab reaches every operable control in page order', async () => {
+  const {context, page, errors} = await open('light');
+  const reached = [];
+  for (let i = 0; i < 20; i++) {
+    await page.keyboard.press('Tab');
+    const id = await page.evaluate(() => document.activeElement?.closest('[id]')?.id ?? '');
+    if (id === '' || reached.includes(id)) break;  // past the last, or round again
+    reached.push(id);
+  }
+  assert.deepEqual(reached, [
+    'button-enabled', 'switch-on', 'switch-off', 'checkbox-checked', 'checkbox-unchecked',
+    'radio-checked', 'slider-min', 'slider-mid', 'slider-max', 'pageindicator-first',
+    'pageindicator-last', 'imagebutton-enabled',
+  ]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // axe-core, a judge nobody here wrote, on the gallery in both appearances.
 const axeSource = readFileSync(join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
 for (const scheme of ['light', 'dark']) {
