@@ -10,6 +10,7 @@
 
 #include "framework/core/BindableProperty.h"
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/BusyIndicator.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
@@ -96,6 +97,10 @@ inline constexpr const BindableProperty* kProgressBar[] = {
     &ProgressBar::Progress,             &ProgressBar::ProgressColor,        &VisualElement::IsEnabled,
     &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kBusyIndicator[] = {
+    &BusyIndicator::IsRunning,          &BusyIndicator::Color,              &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
 // clang-format on
 
 }  // namespace hosted
@@ -112,6 +117,7 @@ inline constexpr HostedType kHostedTypes[] = {
     {&Button::kType,         hosted::kButton},
     {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
     {&ProgressBar::kType,    hosted::kProgressBar,   AccessibleName::Description},
+    {&BusyIndicator::kType,  hosted::kBusyIndicator, AccessibleName::Description},
 };
 // clang-format on
 
