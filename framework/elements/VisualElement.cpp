@@ -34,15 +34,11 @@ void VisualElement::SetStyle(const Value& style) {
 }
 
 void VisualElement::ApplyStyle(const std::shared_ptr<Style>& style, ValueLayer layer) {
-  if (!style) return;
-  for (const auto& setter : style->Setters()) {
-    SetValue(*setter->Property(), setter->GetValue(), layer);
-  }
+  if (style) ui::ApplyStyle(*this, *style, layer);
 }
 
 void VisualElement::RemoveStyle(const std::shared_ptr<Style>& style, ValueLayer layer) {
-  if (!style) return;
-  for (const auto& setter : style->Setters()) ClearValue(*setter->Property(), layer);
+  if (style) ui::RemoveStyle(*this, *style, layer);
 }
 
 void VisualElement::OnAttached() {
@@ -80,6 +76,16 @@ void VisualElement::OnPropertyChanged(const BindableProperty& property) {
 std::string_view VisualElement::DesiredState() const {
   if (!Get(IsEnabled)) return states::kDisabled;
   return pointerOver_ ? states::kPointerOver : states::kNormal;
+}
+
+std::string_view VisualElement::DeclaredOrCommonState(std::string_view state) const {
+  if (!Get(IsEnabled)) return states::kDisabled;
+  if (const auto groups = Get(VisualStates)) {
+    for (const auto& group : groups->Groups()) {
+      if (group->FindState(state) != nullptr) return state;
+    }
+  }
+  return VisualElement::DesiredState();
 }
 
 void VisualElement::UpdateVisualState() {

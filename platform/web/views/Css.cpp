@@ -1,7 +1,11 @@
 #include "platform/web/views/Css.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "framework/elements/VisualElement.h"
 
 namespace qh::web {
 
@@ -18,6 +22,13 @@ std::string CssColorOf(const ui::BindableObject& object, const ui::BindablePrope
                        const char* fallback) {
   auto color = object.GetValue(property).As<ui::Color>();
   return color ? CssColor(*color) : fallback;
+}
+
+std::string Opacity(const ui::BindableObject& object) {
+  const double opacity = object.Get<double>(ui::VisualElement::Opacity);
+  char text[16];
+  std::snprintf(text, sizeof text, "%g", std::isnan(opacity) ? 1.0 : std::clamp(opacity, 0.0, 1.0));
+  return text;
 }
 
 std::string Px(double length) {
@@ -47,10 +58,31 @@ std::string Box(const ui::Thickness& t) {
 }
 
 const char* AlignSelf(const ui::Placement& placement) {
-  if (placement == ui::Placement::Start) return "flex-start";
+  if (placement == ui::Placement::Start) return "start";
   if (placement == ui::Placement::Center) return "center";
-  if (placement == ui::Placement::End) return "flex-end";
+  if (placement == ui::Placement::End) return "end";
   return "stretch";
+}
+
+std::string Tracks(const ui::GridLengths& lengths) {
+  std::string tracks;
+  for (const ui::GridLength& length : lengths) {
+    if (!tracks.empty()) tracks += ' ';
+    if (length.IsAuto()) {
+      tracks += "auto";
+    } else if (length.IsFixed()) {
+      tracks += Px(length.Amount());
+    } else {
+      char weight[32];
+      std::snprintf(weight, sizeof weight, "%gfr", length.Amount());
+      tracks += weight;
+    }
+  }
+  return tracks;
+}
+
+std::string GridLines(std::int32_t first, std::int32_t span) {
+  return std::to_string(first + 1) + " / span " + std::to_string(span);
 }
 
 }  // namespace qh::web

@@ -38,11 +38,6 @@ void MapFont(ui::Element& element, QWidget& widget, ViewHost& host) {
       host.Fonts().Font(source.Get(ui::Button::FontFamily), source.Get(ui::Button::FontSize)));
 }
 
-void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
-  widget.setMinimumSize(std::max(0, Px(element.Get(ui::VisualElement::MinimumWidth))),
-                        std::max(0, Px(element.Get(ui::VisualElement::MinimumHeight))));
-}
-
 // Placed in its column; filling it, it takes the column's width rather than its caption's.
 void MapButtonPlacement(ui::Element& element, QWidget& widget, ViewHost& host) {
   MapPlacement(element, widget, host);
@@ -73,21 +68,8 @@ UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
 }  // namespace
 
 QWidget* ButtonHandler::Create(ui::Element& element, ViewHost& host, QWidget* parent) const {
-  ui::Button& source = AsButton(element);
-  auto* button =
-      new ThemedButton(WhileAlive(element,
-                                  [&source, &host](bool over) {
-                                    host.Guard([&source, over] { source.SetPointerOver(over); });
-                                  }),
-                       parent);
-  button->setObjectName(ToQString(source.ElementId()));
-  button->setCursor(Qt::PointingHandCursor);
-  button->setFocusPolicy(Qt::StrongFocus);
-  // Mouse, touch and keyboard activation all end in clicked().
-  QObject::connect(button, &QPushButton::clicked, button,
-                   WhileAlive(element, [&source, &host](bool /*checked*/) {
-                     host.Guard([&source] { source.SendClicked(); });
-                   }));
+  auto* button = new ThemedButton(PointerOverOf(AsButton(element), host), parent);
+  ActAsButtonOf(*button, element, host, [](ui::Element& e) { AsButton(e).SendClicked(); });
   return button;
 }
 

@@ -39,15 +39,6 @@ void MapFrame(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "padding", Box(button.Get(ui::Button::Padding)));
 }
 
-void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
-  SetStyle(node, "min-width", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumWidth))));
-  SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
-}
-
-void MapDisabled(ui::Element& element, val& node, DomHost&) {
-  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
-}
-
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Text,                    &MapCaption},
@@ -68,15 +59,15 @@ constexpr PropertyMapping kMappings[] = {
 // clang-format on
 UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
 
-// A click comes from a touch, a mouse or the keyboard alike.
-constexpr const char* kEvents[] = {"click", "pointerenter", "pointerleave"};
-
 }  // namespace
 
 val ButtonHandler::Create(ui::Element& element, DomHost&) const {
   val node = CreateNode("button", "button");
   node.set("type", std::string("button"));
   node.set("id", AsButton(element).ElementId());
+  // Its fill and its caption are both drawn by the button's own box.
+  node.call<void>("setAttribute", std::string("data-part"),
+                  std::string("BackgroundColor TextColor"));
   return node;
 }
 
@@ -99,18 +90,11 @@ std::string_view ButtonHandler::Css() const {
 }
 
 std::span<const char* const> ButtonHandler::Events() const {
-  return kEvents;
+  return kButtonEvents;
 }
 
 void ButtonHandler::OnEvent(ui::Element& element, val& /*node*/, std::string_view type) const {
-  ui::Button& button = AsButton(element);
-  if (type == "click") {
-    button.SendClicked();
-  } else if (type == "pointerenter") {
-    button.SetPointerOver(true);
-  } else if (type == "pointerleave") {
-    button.SetPointerOver(false);
-  }
+  OnButtonEvent(AsButton(element), type, [](ui::Element& e) { AsButton(e).SendClicked(); });
 }
 
 }  // namespace qh::web
