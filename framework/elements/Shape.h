@@ -9,8 +9,17 @@ class Shape : public Object {
   UI_OBJECT(Shape, Object)
 };
 
+// A rectangle, its corners rounded by CornerRadius (0: square). Throws PropertyError for a
+// radius that is negative or not a finite number.
 class RectangleShape final : public Shape {
   UI_OBJECT(RectangleShape, Shape)
+
+ public:
+  explicit RectangleShape(double cornerRadius = 0);
+  double CornerRadius() const { return cornerRadius_; }
+
+ private:
+  double cornerRadius_;
 };
 
 }  // namespace ui

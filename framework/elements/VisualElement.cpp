@@ -34,15 +34,11 @@ void VisualElement::SetStyle(const Value& style) {
 }
 
 void VisualElement::ApplyStyle(const std::shared_ptr<Style>& style, ValueLayer layer) {
-  if (!style) return;
-  for (const auto& setter : style->Setters()) {
-    SetValue(*setter->Property(), setter->GetValue(), layer);
-  }
+  if (style) ui::ApplyStyle(*this, *style, layer);
 }
 
 void VisualElement::RemoveStyle(const std::shared_ptr<Style>& style, ValueLayer layer) {
-  if (!style) return;
-  for (const auto& setter : style->Setters()) ClearValue(*setter->Property(), layer);
+  if (style) ui::RemoveStyle(*this, *style, layer);
 }
 
 void VisualElement::OnAttached() {

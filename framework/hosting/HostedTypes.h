@@ -10,16 +10,25 @@
 
 #include "framework/core/BindableProperty.h"
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/Border.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/CheckBox.h"
+#include "framework/elements/ColorBox.h"
 #include "framework/elements/ContentPage.h"
+#include "framework/elements/Frame.h"
+#include "framework/elements/Grid.h"
+#include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Image.h"
+#include "framework/elements/ImageButton.h"
 #include "framework/elements/Label.h"
+#include "framework/elements/PageIndicator.h"
+#include "framework/elements/ProgressBar.h"
 #include "framework/elements/RadioButton.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/ShellContent.h"
 #include "framework/elements/ShellItem.h"
+#include "framework/elements/Slider.h"
 #include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 
@@ -44,11 +53,13 @@ struct AccessibleTexts {
 };
 
 // One element type as every host shows it: the properties a host keeps in step with the
-// element's view, and its naming rule.
+// element's view, its naming rule, and for a container the properties its children carry for
+// it (a cell, a placement), on whose change the host puts that child in place again.
 struct HostedType {
   const TypeInfo* type;
   std::span<const BindableProperty* const> follows;
   AccessibleName name = AccessibleName::OwnText;
+  std::span<const BindableProperty* const> placesBy = {};
 };
 
 namespace hosted {
@@ -69,6 +80,23 @@ inline constexpr const BindableProperty* kScrollView[] = {
 inline constexpr const BindableProperty* kVerticalStack[] = {
     &VerticalStack::Padding,            &VerticalStack::Spacing,
     &VisualElement::IsEnabled,          &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kHorizontalStack[] = {
+    &HorizontalStack::Padding,          &HorizontalStack::Spacing,
+    &VisualElement::IsEnabled,          &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kGrid[] = {
+    &Grid::ColumnDefinitions,           &Grid::RowDefinitions,              &Grid::ColumnSpacing,
+    &Grid::RowSpacing,                  &Grid::Padding,                     &VisualElement::IsEnabled,
+    &View::HorizontalPlacement,
+};
+// What a row and a grid place their children by.
+inline constexpr const BindableProperty* kPlacedInRow[] = {
+    &View::HorizontalPlacement,         &View::VerticalPlacement,
+};
+inline constexpr const BindableProperty* kPlacedInCell[] = {
+    &Grid::Row,                         &Grid::Column,                      &Grid::RowSpan,
+    &Grid::ColumnSpan,                  &View::HorizontalPlacement,         &View::VerticalPlacement,
 };
 inline constexpr const BindableProperty* kImage[] = {
     &Image::Source,                     &Image::Fit,                        &VisualElement::Height,
@@ -104,6 +132,44 @@ inline constexpr const BindableProperty* kSwitch[] = {
     &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
     &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kSlider[] = {
+    &Slider::Minimum,                   &Slider::Maximum,                   &Slider::Value,
+    &Slider::MinimumTrackColor,         &Slider::MaximumTrackColor,         &Slider::ThumbColor,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kProgressBar[] = {
+    &ProgressBar::Progress,             &ProgressBar::ProgressColor,        &VisualElement::IsEnabled,
+    &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kColorBox[] = {
+    &VisualElement::BackgroundColor,    &VisualElement::Opacity,            &VisualElement::Height,
+    &VisualElement::MinimumWidth,       &VisualElement::MinimumHeight,      &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kBorder[] = {
+    &Border::Stroke,                    &Border::StrokeShape,               &Border::StrokeThickness,
+    &Border::Padding,                   &VisualElement::BackgroundColor,    &VisualElement::IsEnabled,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kFrame[] = {
+    &Frame::BorderColor,                &Frame::CornerRadius,               &Frame::Padding,
+    &Frame::HasShadow,                  &Shadow::Radius,                    &Shadow::Opacity,
+    &Shadow::Color,                     &Shadow::Offset,                    &VisualElement::BackgroundColor,
+    &VisualElement::IsEnabled,          &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kImageButton[] = {
+    &ImageButton::Source,               &ImageButton::BorderColor,          &ImageButton::BorderWidth,
+    &ImageButton::CornerRadius,         &VisualElement::Opacity,            &VisualElement::BackgroundColor,
+    &VisualElement::MinimumWidth,       &VisualElement::MinimumHeight,      &VisualElement::Height,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kPageIndicator[] = {
+    &PageIndicator::Count,              &PageIndicator::Position,           &PageIndicator::DotColor,
+    &PageIndicator::SelectedDotColor,   &VisualElement::IsEnabled,          &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
 // clang-format on
 
 }  // namespace hosted
@@ -115,12 +181,22 @@ inline constexpr HostedType kHostedTypes[] = {
     {&ContentPage::kType,    hosted::kContentPage},
     {&ScrollView::kType,     hosted::kScrollView},
     {&VerticalStack::kType,  hosted::kVerticalStack},
+    {&HorizontalStack::kType,
+                             hosted::kHorizontalStack, AccessibleName::OwnText, hosted::kPlacedInRow},
+    {&Grid::kType,           hosted::kGrid,          AccessibleName::OwnText, hosted::kPlacedInCell},
     {&Image::kType,          hosted::kImage,         AccessibleName::Description},
     {&Label::kType,          hosted::kLabel},
     {&Button::kType,         hosted::kButton},
     {&Switch::kType,         hosted::kSwitch,        AccessibleName::Description},
     {&CheckBox::kType,       hosted::kCheckBox,      AccessibleName::Description},
     {&RadioButton::kType,    hosted::kRadioButton},
+    {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
+    {&ProgressBar::kType,    hosted::kProgressBar,   AccessibleName::Description},
+    {&ColorBox::kType,       hosted::kColorBox,      AccessibleName::Description},
+    {&Border::kType,         hosted::kBorder},
+    {&Frame::kType,          hosted::kFrame},
+    {&ImageButton::kType,    hosted::kImageButton,   AccessibleName::Description},
+    {&PageIndicator::kType,  hosted::kPageIndicator, AccessibleName::Description},
 };
 // clang-format on
 
@@ -140,8 +216,9 @@ constexpr bool IsSameType(const TypeInfo* a, const TypeInfo* b) {
 }
 
 // Element types a host meets that have no view of their own: their parent's handler draws
-// them (the shell draws its items and shows the current page itself).
-inline constexpr const TypeInfo* kDrawnByParent[] = {&ShellItem::kType, &ShellContent::kType};
+// them (the shell draws its items and shows the current page itself; a frame, its shadow).
+inline constexpr const TypeInfo* kDrawnByParent[] = {&ShellItem::kType, &ShellContent::kType,
+                                                     &Shadow::kType};
 
 // How many of `Handlers` show `type`.
 template <class... Handlers>
@@ -223,6 +300,13 @@ constexpr const HostedType* FindHostedType(const TypeInfo& type) {
     if (IsSameType(hosted.type, &type)) return &hosted;
   }
   return nullptr;
+}
+
+// What the children of a `type` carry for it; empty when it is not hosted or places its
+// children by nothing they carry.
+constexpr std::span<const BindableProperty* const> PlacedBy(const TypeInfo& type) {
+  const HostedType* hosted = FindHostedType(type);
+  return hosted != nullptr ? hosted->placesBy : std::span<const BindableProperty* const>();
 }
 
 // What `type` itself declares a host must follow; empty when it is not hosted.

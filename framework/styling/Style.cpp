@@ -7,6 +7,16 @@ void AddImplicitStyle(ResourceDictionary& dictionary, std::shared_ptr<Style> sty
   dictionary.AddImplicit(type, Value(std::move(style)));
 }
 
+void ApplyStyle(BindableObject& target, const Style& style, ValueLayer layer) {
+  for (const auto& setter : style.Setters()) {
+    target.SetValue(*setter->Property(), setter->GetValue(), layer);
+  }
+}
+
+void RemoveStyle(BindableObject& target, const Style& style, ValueLayer layer) {
+  for (const auto& setter : style.Setters()) target.ClearValue(*setter->Property(), layer);
+}
+
 std::shared_ptr<Style> FindImplicitStyle(const ResourceDictionary& dictionary,
                                          const TypeInfo& type) {
   const Value* found = dictionary.FindImplicit(type);

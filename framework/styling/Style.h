@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/BindableObject.h"
 #include "framework/core/ObjectList.h"
 #include "framework/resources/ResourceDictionary.h"
 #include "framework/styling/Setter.h"
@@ -26,6 +27,10 @@ class Style final : public Object {
   ObjectList<Setter> setters_;
   bool appliesToDerivedTypes_ = false;
 };
+
+// Sets each of `style`'s setters on `target` in `layer`; RemoveStyle takes them away again.
+void ApplyStyle(BindableObject& target, const Style& style, ValueLayer layer);
+void RemoveStyle(BindableObject& target, const Style& style, ValueLayer layer);
 
 // Files `style` in `dictionary` under its target type. Throws ResourceError when the
 // dictionary already holds an implicit style for that type.

@@ -1,6 +1,9 @@
 #include "platform/qt/views/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "framework/elements/VisualElement.h"
 
 namespace qh::host {
 
@@ -16,6 +19,11 @@ QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& pro
   return color ? ToQColor(*color) : fallback;
 }
 
+qreal OpacityOf(const ui::BindableObject& object) {
+  const double opacity = object.Get<double>(ui::VisualElement::Opacity);
+  return std::isnan(opacity) ? 1.0 : std::clamp(opacity, 0.0, 1.0);
+}
+
 int Px(double length) {
   return static_cast<int>(std::lround(length));
 }
@@ -24,10 +32,11 @@ QMargins ToMargins(const ui::Thickness& t) {
   return {Px(t.left), Px(t.top), Px(t.right), Px(t.bottom)};
 }
 
-Qt::Alignment ToAlignment(const ui::Placement& placement) {
-  if (placement == ui::Placement::Start) return Qt::AlignLeft;
-  if (placement == ui::Placement::Center) return Qt::AlignHCenter;
-  if (placement == ui::Placement::End) return Qt::AlignRight;
+Qt::Alignment ToAlignment(const ui::Placement& placement, Qt::Orientation axis) {
+  const bool across = axis == Qt::Vertical;
+  if (placement == ui::Placement::Start) return across ? Qt::AlignTop : Qt::AlignLeft;
+  if (placement == ui::Placement::Center) return across ? Qt::AlignVCenter : Qt::AlignHCenter;
+  if (placement == ui::Placement::End) return across ? Qt::AlignBottom : Qt::AlignRight;
   return {};
 }
 

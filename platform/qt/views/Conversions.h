@@ -17,12 +17,14 @@ QColor ToQColor(const ui::Color& color);
 // The colour a property shows now, or `fallback` when it holds none.
 QColor ColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                QColor fallback = Qt::transparent);
+// The element's opacity from 0 to 1; a value that is not a number is opaque.
+qreal OpacityOf(const ui::BindableObject& object);
 // A length in device-independent units, rounded to whole pixels.
 int Px(double length);
 // A thickness as layout margins.
 QMargins ToMargins(const ui::Thickness& thickness);
-// Qt's horizontal alignment for a placement inside a layout; Fill stretches.
-Qt::Alignment ToAlignment(const ui::Placement& placement);
+// Qt's alignment for a placement along `axis` inside a layout; Fill stretches.
+Qt::Alignment ToAlignment(const ui::Placement& placement, Qt::Orientation axis = Qt::Horizontal);
 // Qt's horizontal alignment for text.
 Qt::Alignment ToAlignment(ui::TextAlignment alignment);
 QString ToQString(std::string_view text);

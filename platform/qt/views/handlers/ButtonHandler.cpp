@@ -68,21 +68,8 @@ UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
 }  // namespace
 
 QWidget* ButtonHandler::Create(ui::Element& element, ViewHost& host, QWidget* parent) const {
-  ui::Button& source = AsButton(element);
-  auto* button =
-      new ThemedButton(WhileAlive(element,
-                                  [&source, &host](bool over) {
-                                    host.Guard([&source, over] { source.SetPointerOver(over); });
-                                  }),
-                       parent);
-  button->setObjectName(ToQString(source.ElementId()));
-  button->setCursor(Qt::PointingHandCursor);
-  button->setFocusPolicy(Qt::StrongFocus);
-  // Mouse, touch and keyboard activation all end in clicked().
-  QObject::connect(button, &QPushButton::clicked, button,
-                   WhileAlive(element, [&source, &host](bool /*checked*/) {
-                     host.Guard([&source] { source.SendClicked(); });
-                   }));
+  auto* button = new ThemedButton(PointerOverOf(AsButton(element), host), parent);
+  ActAsButtonOf(*button, element, host, [](ui::Element& e) { AsButton(e).SendClicked(); });
   return button;
 }
 

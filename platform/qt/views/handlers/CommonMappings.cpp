@@ -2,10 +2,12 @@
 
 #include <QBoxLayout>
 #include <QVariant>
+#include <cmath>
 
 #include "framework/elements/View.h"
 #include "platform/qt/views/Accessibility.h"
 #include "platform/qt/views/Conversions.h"
+#include "platform/qt/views/ViewHost.h"
 
 namespace qh::host {
 
@@ -39,6 +41,35 @@ void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {
 void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setMinimumSize(std::max(0, Px(element.Get(ui::VisualElement::MinimumWidth))),
                         std::max(0, Px(element.Get(ui::VisualElement::MinimumHeight))));
+}
+
+void MapSize(ui::Element& element, QWidget& widget, ViewHost&) {
+  const auto pixels = [&element](const ui::BindableProperty& property) {
+    const double length = element.Get<double>(property);
+    return std::isfinite(length) && length >= 0 ? Px(std::min(length, 1e6)) : -1;
+  };
+  const int width = std::max(0, pixels(ui::VisualElement::MinimumWidth));
+  const int minimum = std::max(0, pixels(ui::VisualElement::MinimumHeight));
+  const int height = pixels(ui::VisualElement::Height);
+  widget.setMinimumSize(width, height >= 0 ? std::max(height, minimum) : minimum);
+  widget.setMaximumHeight(height >= 0 ? std::max(height, minimum) : QWIDGETSIZE_MAX);
+}
+
+std::function<void(bool)> PointerOverOf(ui::VisualElement& element, ViewHost& host) {
+  return WhileAlive(element, [&element, &host](bool over) {
+    host.Guard([&element, over] { element.SetPointerOver(over); });
+  });
+}
+
+void ActAsButtonOf(QAbstractButton& button, ui::Element& element, ViewHost& host,
+                   void (*click)(ui::Element&)) {
+  button.setObjectName(ToQString(element.ElementId()));
+  button.setCursor(Qt::PointingHandCursor);
+  button.setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(&button, &QAbstractButton::clicked, &button,
+                   WhileAlive(element, [&element, &host, click](bool /*checked*/) {
+                     host.Guard([&element, click] { click(element); });
+                   }));
 }
 
 void MapAccessibleTexts(ui::Element& element, QWidget& widget, ViewHost&) {

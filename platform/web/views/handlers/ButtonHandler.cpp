@@ -59,15 +59,15 @@ constexpr PropertyMapping kMappings[] = {
 // clang-format on
 UI_CHECK_MAPPINGS(kMappings, ui::Button::kType);
 
-// A click comes from a touch, a mouse or the keyboard alike.
-constexpr const char* kEvents[] = {"click", "pointerenter", "pointerleave"};
-
 }  // namespace
 
 val ButtonHandler::Create(ui::Element& element, DomHost&) const {
   val node = CreateNode("button", "button");
   node.set("type", std::string("button"));
   node.set("id", AsButton(element).ElementId());
+  // Its fill and its caption are both drawn by the button's own box.
+  node.call<void>("setAttribute", std::string("data-part"),
+                  std::string("BackgroundColor TextColor"));
   return node;
 }
 
@@ -90,15 +90,11 @@ std::string_view ButtonHandler::Css() const {
 }
 
 std::span<const char* const> ButtonHandler::Events() const {
-  return kEvents;
+  return kButtonEvents;
 }
 
 void ButtonHandler::OnEvent(ui::Element& element, val& /*node*/, std::string_view type) const {
-  if (type == "click") {
-    AsButton(element).SendClicked();
-  } else {
-    FollowPointer(element, type);
-  }
+  OnButtonEvent(AsButton(element), type, [](ui::Element& e) { AsButton(e).SendClicked(); });
 }
 
 }  // namespace qh::web

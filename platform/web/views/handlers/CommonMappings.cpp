@@ -1,5 +1,8 @@
 #include "platform/web/views/handlers/CommonMappings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/View.h"
 #include "framework/hosting/HostedTypes.h"
@@ -9,12 +12,20 @@ namespace qh::web {
 
 using emscripten::val;
 
+std::string PictureAddress(const std::shared_ptr<ui::ImageSource>& source) {
+  const std::string file = source ? source->File() : std::string();
+  if (file.empty() || file.find('/') != std::string::npos || file.front() == '.') return {};
+  return "images/" + file;
+}
+
 void SetStyle(val& node, const char* property, const std::string& value) {
   node["style"].call<void>("setProperty", std::string(property), value);
 }
 
 void SetProperty(val& node, const char* property, const std::string& value) {
-  if (node[property].as<std::string>() != value) node.set(property, value);
+  // A property no one has set yet may be undefined rather than empty text.
+  const val current = node[property];
+  if (!current.isString() || current.as<std::string>() != value) node.set(property, value);
 }
 
 void SetText(val& node, const std::string& text) {
@@ -35,6 +46,11 @@ bool IsChildAt(val& node, std::size_t index, const val& child) {
   return node["children"][index].strictlyEquals(child);
 }
 
+void PlaceAt(val& node, std::size_t index, val& child) {
+  if (IsChildAt(node, index, child)) return;
+  node.call<void>("insertBefore", child, node["children"][index]);  // undefined: at the end
+}
+
 val CreateNode(const char* tag, const char* className) {
   val node = val::global("document").call<val>("createElement", std::string(tag));
   node.set("className", std::string(className));
@@ -43,6 +59,27 @@ val CreateNode(const char* tag, const char* className) {
 
 void MapPlacement(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "align-self", AlignSelf(element.Get(ui::View::HorizontalPlacement)));
+}
+
+void OnButtonEvent(ui::VisualElement& element, std::string_view type, void (*click)(ui::Element&)) {
+  if (type == "click") {
+    click(element);
+  } else {
+    FollowPointer(element, type);
+  }
+}
+
+void MapSize(ui::Element& element, val& node, DomHost&) {
+  const auto length = [&element](const ui::BindableProperty& property) {
+    const double value = element.Get<double>(property);
+    return std::isfinite(value) && value >= 0 ? Px(std::min(value, 1e6)) : std::string();
+  };
+  const std::string minimumWidth = length(ui::VisualElement::MinimumWidth);
+  const std::string minimumHeight = length(ui::VisualElement::MinimumHeight);
+  const std::string height = length(ui::VisualElement::Height);
+  SetStyle(node, "min-width", minimumWidth.empty() ? "0" : minimumWidth);
+  SetStyle(node, "min-height", minimumHeight.empty() ? "0" : minimumHeight);
+  SetStyle(node, "height", height.empty() ? "auto" : height);
 }
 
 void MapEnabled(ui::Element& element, val& node, DomHost&) {

@@ -11,15 +11,8 @@ namespace {
 
 using emscripten::val;
 
-// Pictures are files of the site's images folder; a name cannot leave it.
 void MapSource(ui::Element& element, val& node, DomHost&) {
-  auto source = element.Get(ui::Image::Source);
-  const std::string file = source ? source->File() : std::string();
-  if (file.empty() || file.find('/') != std::string::npos || file.front() == '.') {
-    SetOrRemove(node, "src", {});
-    return;
-  }
-  SetOrRemove(node, "src", "images/" + file);
+  SetOrRemove(node, "src", PictureAddress(element.Get(ui::Image::Source)));
 }
 
 void MapFit(ui::Element& element, val& node, DomHost&) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/core/BindableProperty.h"
+#include "framework/core/Value.h"
+
+namespace ui {
+
+// `length` when it is a finite number of 0 or more; else throws PropertyError naming the type
+// and the property: a stroke, a radius or a padding of any other value cannot be drawn.
+double CheckedLength(std::string_view type, std::string_view property, double length);
+
+// Refuses, as CheckedLength does, a value for `property` of `type` that is not such a length:
+// a number, or each side of a thickness. A value of another kind, or empty, passes.
+void CheckLengthValue(std::string_view type, const BindableProperty& property, const Value& value);
+
+}  // namespace ui
