@@ -23,6 +23,15 @@ const BindableObject::Slot* BindableObject::Find(const BindableProperty& propert
   return const_cast<BindableObject*>(this)->Find(property);
 }
 
+BindableObject::Slot& BindableObject::FindOrAdd(const BindableProperty& property) {
+  if (Slot* slot = Find(property)) return *slot;
+  // Room for what a styled element sets, in one allocation rather than four as it grows.
+  if (slots_.capacity() == 0) slots_.reserve(kSlotsAtFirst);
+  Slot& slot = slots_.emplace_back();  // made in place: no layer is moved
+  slot.property = &property;
+  return slot;
+}
+
 void BindableObject::SetValue(const BindableProperty& property, Value value, ValueLayer layer) {
   if (value.IsEmpty()) {
     ClearValue(property, layer);
@@ -30,18 +39,13 @@ void BindableObject::SetValue(const BindableProperty& property, Value value, Val
   }
   property.CheckValue(value);
   CheckTakes(property, value);
-  Slot* slot = Find(property);
-  if (slot == nullptr) {
-    // Room for what a styled element sets, in one allocation rather than four as it grows.
-    if (slots_.capacity() == 0) slots_.reserve(kSlotsAtFirst);
-    slot = &slots_.emplace_back();  // made in place: no layer is moved
-    slot->property = &property;
-  }
+  value = Coerce(property, std::move(value));
+  Slot& slot = FindOrAdd(property);
   const auto index = static_cast<std::size_t>(layer);
-  const bool wins = slot->setMask < (2u << index);  // no stronger layer is set
-  const bool changed = wins && !(slot->Effective() == value);
-  slot->layers[index] = std::move(value);
-  slot->setMask |= static_cast<std::uint8_t>(1u << index);
+  const bool wins = slot.setMask < (2u << index);  // no stronger layer is set
+  const bool changed = wins && !(slot.Effective() == value);
+  slot.layers[index] = std::move(value);
+  slot.setMask |= static_cast<std::uint8_t>(1u << index);
   if (changed) OnPropertyChanged(property);
 }
 
@@ -52,7 +56,32 @@ void BindableObject::ClearValue(const BindableProperty& property, ValueLayer lay
   const Value before = slot->Effective();
   slot->layers[index] = Value{};
   slot->setMask &= static_cast<std::uint8_t>(~(1u << index));
+  if (slot->setMask == 0) HoldCoercedDefault(*slot);
   if (!(slot->Effective() == before)) OnPropertyChanged(property);
+}
+
+void BindableObject::HoldCoercedDefault(Slot& slot) {
+  const Value& fallback = slot.property->DefaultValue();
+  Value coerced = Coerce(*slot.property, fallback);
+  if (coerced == fallback) return;
+  slot.layers[0] = std::move(coerced);
+  slot.setMask = 1;
+}
+
+void BindableObject::Recoerce(const BindableProperty& property) {
+  Slot* found = Find(property);
+  if (found == nullptr) {
+    const Value& fallback = property.DefaultValue();
+    if (Coerce(property, fallback) == fallback) return;  // in bounds: no slot needed
+    found = &FindOrAdd(property);
+  }
+  Slot& slot = *found;
+  const Value before = slot.Effective();
+  for (std::size_t i = 0; i < kValueLayerCount; ++i) {
+    if ((slot.setMask & (1u << i)) != 0) slot.layers[i] = Coerce(property, slot.layers[i]);
+  }
+  if (slot.setMask == 0) HoldCoercedDefault(slot);
+  if (!(slot.Effective() == before)) OnPropertyChanged(property);
 }
 
 bool BindableObject::IsSet(const BindableProperty& property, ValueLayer layer) const {

@@ -77,6 +77,14 @@ class BindableObject : public Object {
   // Called before `value` is stored for `property`, after its kind was checked: a class that
   // cannot take it throws PropertyError, and nothing changes.
   virtual void CheckTakes(const BindableProperty& /*property*/, const Value& /*value*/) const {}
+  // Called after CheckTakes, before `value` is stored for `property` in any layer: the value to
+  // store. A class whose property is bounded by its others (a slider's value by its range)
+  // brings it within bounds here, and calls Recoerce when the bounds move.
+  virtual Value Coerce(const BindableProperty& /*property*/, Value value) const { return value; }
+  // Coerces again the value of each layer `property` is set in. While no layer is set, a
+  // default the bounds leave out is held, coerced, in the weakest layer, where any value set
+  // later outranks it. Reports one change when the effective value moved.
+  void Recoerce(const BindableProperty& property);
   // Called after the effective value of `property` changed; raises PropertyChanged.
   virtual void OnPropertyChanged(const BindableProperty& property);
 
@@ -88,6 +96,10 @@ class BindableObject : public Object {
     const Value& Effective() const;
   };
   Slot* Find(const BindableProperty& property);
+  Slot& FindOrAdd(const BindableProperty& property);
+  // Holds the coerced default in the weakest layer of a slot with no layer set, when the
+  // default is out of bounds.
+  void HoldCoercedDefault(Slot& slot);
   const Slot* Find(const BindableProperty& property) const;
 
   std::vector<Slot> slots_;

@@ -12,25 +12,37 @@ std::string BindableProperty::FullName() const {
   return full;
 }
 
-bool BindableProperty::Takes(const Value& value) const {
-  if (value.IsEmpty()) return true;
-  if (value.Kind() != kind_) return false;
-  if (enumType_ != nullptr) return value.Get<EnumValue>().type == enumType_;
-  if (objectType_ != nullptr) return value.RawObject()->Type().IsA(*objectType_);
-  return true;
+namespace {
+constexpr char kWrongKind[] = "";  // the message names the kind
+}  // namespace
+
+const char* BindableProperty::Refusal(const Value& value) const {
+  if (value.IsEmpty()) return nullptr;
+  if (value.Kind() != kind_) return kWrongKind;
+  if (enumType_ != nullptr && value.Get<EnumValue>().type != enumType_) return kWrongKind;
+  if (objectType_ != nullptr && !value.RawObject()->Type().IsA(*objectType_)) return kWrongKind;
+  return rule_ != nullptr ? rule_(value) : nullptr;
 }
 
 void BindableProperty::CheckValue(const Value& value) const {
-  bool ok = false;
+  const Value* kindOf = &value;
+  const char* refusal = nullptr;
   if (const ThemedValue* themed = AsThemed(value);
       themed != nullptr && objectType_ != &ThemedValue::kType) {
-    ok = Takes(themed->ValueFor(Appearance::Light)) && Takes(themed->ValueFor(Appearance::Dark));
+    for (Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+      kindOf = &themed->ValueFor(appearance);
+      refusal = Refusal(*kindOf);
+      if (refusal != nullptr) break;
+    }
   } else {
-    ok = Takes(value);
+    refusal = Refusal(value);
   }
-  if (!ok) {
+  if (refusal == kWrongKind) {
     throw PropertyError(FullName() + " does not take a value of kind " +
-                        std::string(KindName(value.Kind())));
+                        std::string(KindName(kindOf->Kind())));
+  }
+  if (refusal != nullptr) {
+    throw PropertyError(FullName() + " does not take this value: " + refusal);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "framework/core/Value.h"
+#include "framework/core/ValueRules.h"
 
 namespace ui {
 
@@ -22,26 +23,29 @@ class BindableProperty {
   // "Label.TextColor", for messages.
   std::string FullName() const;
 
-  // Throws PropertyError when the property does not take `value`. Empty values are always
-  // taken: they clear. A value that follows the appearance is taken when each of its members
-  // is.
+  // Throws PropertyError when the property does not take `value`: one of another kind, or one
+  // its rule refuses. Empty values are always taken: they clear. A value that follows the
+  // appearance is taken when each of its members is.
   void CheckValue(const Value& value) const;
 
  protected:
   BindableProperty(std::string_view name, const TypeInfo& declaringType, ValueKind kind,
-                   Value defaultValue, const EnumInfo* enumType, const TypeInfo* objectType)
+                   Value defaultValue, const EnumInfo* enumType, const TypeInfo* objectType,
+                   ValueRule rule = nullptr)
       : name_(name),
         declaringType_(&declaringType),
         kind_(kind),
         default_(std::move(defaultValue)),
         enumType_(enumType),
-        objectType_(objectType) {}
+        objectType_(objectType),
+        rule_(rule) {}
   BindableProperty(const BindableProperty&) = delete;
   BindableProperty& operator=(const BindableProperty&) = delete;
   ~BindableProperty() = default;
 
  private:
-  bool Takes(const Value& value) const;
+  // Null when the property takes `value`, else why not.
+  const char* Refusal(const Value& value) const;
 
   std::string_view name_;
   const TypeInfo* declaringType_;
@@ -49,6 +53,7 @@ class BindableProperty {
   Value default_;
   const EnumInfo* enumType_;    // of an enumeration property
   const TypeInfo* objectType_;  // of an object property
+  ValueRule rule_;              // what it refuses beyond the kind, when anything
 };
 
 // Ends a compile-time check at `property`, for a message that names it. A property is made at
@@ -121,6 +126,12 @@ class Property final : public BindableProperty {
     requires(!Traits::kIsObject && std::is_convertible_v<D, T>)
   Property(std::string_view name, D defaultValue)
       : Property(name, Value(StoredOf(static_cast<T>(defaultValue)))) {}
+  // With a rule that refuses some values of the type (a negative length); the default must be
+  // one it takes.
+  template <class D>
+    requires(!Traits::kIsObject && std::is_convertible_v<D, T>)
+  Property(std::string_view name, D defaultValue, ValueRule rule)
+      : Property(name, Value(StoredOf(static_cast<T>(defaultValue))), rule) {}
 
   // The value to store for an argument this property takes.
   template <class U>
@@ -153,9 +164,9 @@ class Property final : public BindableProperty {
     }
   }
 
-  Property(std::string_view name, Value defaultValue)
+  Property(std::string_view name, Value defaultValue, ValueRule rule = nullptr)
       : BindableProperty(name, Owner::kType, Traits::kKind, std::move(defaultValue),
-                         Traits::EnumType(), Traits::ObjectType()) {}
+                         Traits::EnumType(), Traits::ObjectType(), rule) {}
 };
 
 }  // namespace ui

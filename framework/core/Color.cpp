@@ -37,4 +37,29 @@ std::string Color::ToHex() const {
   return text;
 }
 
+bool LooksLike(const Color& a, const Color& b) {
+  constexpr float kApart = 0.19f;  // a distance of about 48 in 8-bit channels
+  const float dr = a.Red() - b.Red(), dg = a.Green() - b.Green(), db = a.Blue() - b.Blue();
+  return dr * dr + dg * dg + db * db < kApart * kApart;
+}
+
+namespace {
+// How light a colour looks, from 0 to 1 (its channels weighed as the eye weighs them).
+float Lightness(const Color& colour) {
+  return 0.2126f * colour.Red() + 0.7152f * colour.Green() + 0.0722f * colour.Blue();
+}
+}  // namespace
+
+ColorPtr OutlineShade(const Color& colour) {
+  constexpr float kShift = 0.55f;
+  const bool light = Lightness(colour) > 0.5f;
+  const auto shade = [&](float c) { return light ? c * (1 - kShift) : c + (1 - c) * kShift; };
+  return std::make_shared<Color>(shade(colour.Red()), shade(colour.Green()), shade(colour.Blue()),
+                                 colour.Alpha());
+}
+
+const ColorPtr& ReadableOn(const Color& fill) {
+  return Lightness(fill) > 0.4f ? Colors::Black : Colors::White;
+}
+
 }  // namespace ui

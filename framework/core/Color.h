@@ -36,6 +36,15 @@ class Color final : public Object {
 
 using ColorPtr = std::shared_ptr<Color>;
 
+// Whether `a` drawn on `b` (a thumb on its track) would be hard to tell from it: their
+// opaque channels are nearly the same.
+bool LooksLike(const Color& a, const Color& b);
+// A shade of `colour` far enough from it to outline it where it would not show: darker for a
+// light colour, lighter for a dark one, with its alpha.
+ColorPtr OutlineShade(const Color& colour);
+// What to draw a mark (a check mark) in on `fill`: black on a light fill, white on a dark one.
+const ColorPtr& ReadableOn(const Color& fill);
+
 // Colours the framework predefines. Each is one object for the life of the process.
 struct Colors {
   static const ColorPtr White;

@@ -22,6 +22,8 @@ std::string_view KindName(ValueKind kind) {
       return "point";
     case ValueKind::Placement:
       return "placement";
+    case ValueKind::GridLengths:
+      return "grid lengths";
     case ValueKind::Enum:
       return "enumeration";
     case ValueKind::Object:

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "framework/core/GridLength.h"
 #include "framework/core/Object.h"
 
 namespace ui {
@@ -77,7 +78,7 @@ struct EnumValue {
 
 // How a value is stored; the order of this list is the order of ValueKind below.
 using ValueStorage = std::variant<std::monostate, bool, std::int32_t, float, double, std::string,
-                                  Thickness, Point, Placement, EnumValue, ObjectPtr>;
+                                  Thickness, Point, Placement, GridLengths, EnumValue, ObjectPtr>;
 
 // The kinds of value a property can hold. Numbers keep their width: a double 0 and an int32 0
 // are different values. A kind is the index of its alternative in ValueStorage.
@@ -91,6 +92,7 @@ enum class ValueKind : std::uint8_t {
   Thickness,
   Point,
   Placement,
+  GridLengths,
   Enum,
   Object,
 };
@@ -110,6 +112,7 @@ static_assert(std::is_same_v<StorageOf<ValueKind::Empty>, std::monostate> &&
                   std::is_same_v<StorageOf<ValueKind::Thickness>, Thickness> &&
                   std::is_same_v<StorageOf<ValueKind::Point>, Point> &&
                   std::is_same_v<StorageOf<ValueKind::Placement>, Placement> &&
+                  std::is_same_v<StorageOf<ValueKind::GridLengths>, GridLengths> &&
                   std::is_same_v<StorageOf<ValueKind::Enum>, EnumValue> &&
                   std::is_same_v<StorageOf<ValueKind::Object>, ObjectPtr>,
               "ValueKind and ValueStorage list the kinds in the same order");
@@ -156,6 +159,7 @@ class Value {
   constexpr Value(Thickness v) : data_(v) {}
   constexpr Value(Point v) : data_(v) {}
   constexpr Value(Placement v) : data_(v) {}
+  Value(GridLengths v) : data_(std::move(v)) {}
   constexpr Value(EnumValue v) : data_(v) {}
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>,
             class = decltype(EnumTraits<E>::kInfo)>

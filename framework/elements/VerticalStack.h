@@ -1,22 +1,18 @@
 #pragma once
 
-#include "framework/elements/View.h"
+#include "framework/elements/Layout.h"
 
 namespace ui {
 
-// Arranges its children top to bottom, in the order they were added.
-class VerticalStack : public View {
-  UI_OBJECT(VerticalStack, View)
+// Arranges its children top to bottom, in the order they were added, each across as its
+// HorizontalPlacement says. Padding and Spacing are lengths from 0 to 100000; others are
+// refused with PropertyError.
+class VerticalStack : public Layout {
+  UI_OBJECT(VerticalStack, Layout)
 
  public:
   static const Property<VerticalStack, Thickness> Padding;
   static const Property<VerticalStack, double> Spacing;
-
-  // Adds `child` at the bottom. Throws PropertyError when it has another parent.
-  void Add(std::shared_ptr<View> child) { AppendChild(std::move(child)); }
-  // Takes `child` out; false when it is not a child of this stack.
-  bool Remove(const View& child) { return RemoveChild(child); }
-  std::shared_ptr<View> ChildView(std::size_t i) const { return ChildAs<View>(i); }
 };
 
 }  // namespace ui

@@ -3,5 +3,6 @@
 namespace ui {
 
 const Property<View, Placement> View::HorizontalPlacement{"HorizontalPlacement", Placement::Fill};
+const Property<View, Placement> View::VerticalPlacement{"VerticalPlacement", Placement::Fill};
 
 }  // namespace ui

@@ -78,6 +78,16 @@ std::string_view VisualElement::DesiredState() const {
   return pointerOver_ ? states::kPointerOver : states::kNormal;
 }
 
+std::string_view VisualElement::DeclaredOrCommonState(std::string_view state) const {
+  if (!Get(IsEnabled)) return states::kDisabled;
+  if (const auto groups = Get(VisualStates)) {
+    for (const auto& group : groups->Groups()) {
+      if (group->FindState(state) != nullptr) return state;
+    }
+  }
+  return VisualElement::DesiredState();
+}
+
 void VisualElement::UpdateVisualState() {
   if (updatingState_) return;
   updatingState_ = true;

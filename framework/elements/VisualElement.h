@@ -50,6 +50,10 @@ class VisualElement : public Element {
   void OnPropertyChanged(const BindableProperty& property) override;
   // The state the element's situation calls for.
   virtual std::string_view DesiredState() const;
+  // `state` (a toggle's On, Off or Checked) when the element is enabled and its style declares
+  // that state; else the state any element would be in (Disabled, PointerOver or Normal), so
+  // that a style without it still shows hovering.
+  std::string_view DeclaredOrCommonState(std::string_view state) const;
   void UpdateVisualState();
 
  private:

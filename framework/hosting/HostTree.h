@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -18,8 +19,9 @@ namespace ui {
 
 // How every host shows an element tree and keeps it in step: a node per element, made by the
 // handler of its type; every mapping applied once to a new node; a property change runs the
-// mappings its handler names for that property; children added or removed gain or lose their
-// nodes; an element that goes is forgotten with its whole subtree.
+// mappings its handler names for that property, and when it is one the parent places its
+// children by (a cell, a placement), the parent puts that child in place again; children added
+// or removed gain or lose their nodes; an element that goes is forgotten with its whole subtree.
 //
 // A platform supplies only what differs: its host makes the nodes (Make), and its handler base
 // class `Handler` has
@@ -27,6 +29,7 @@ namespace ui {
 //   using MapFunction = ...;  one mapping, run through Handler::Apply
 //   std::span<const PropertyMapping<MapFunction>> Mappings() const;
 //   void InsertChild(Element&, Node&, std::size_t index, Element& child, Node& childNode) const;
+//       (also called for a child already in place, to place it again by what it carries)
 //   static void Apply(MapFunction, Element&, Node&, Host&);  // a no-op when the node is gone
 //   static void Remove(Node& childNode);  // takes a removed child's node out of the page
 //   static Node None();  // what NodeFor answers for an element without a node
@@ -141,6 +144,18 @@ class HostTree {
     ForEachMappingOf(view.handler->Mappings(), property, [&](typename Handler::MapFunction map) {
       Handler::Apply(map, element, view.node, AsHost());
     });
+    // After the child's own mappings: where it sits is its container's to say.
+    Element* parent = element.Parent();
+    if (parent == nullptr) return;
+    const auto placed = PlacedBy(parent->Type());
+    if (std::find(placed.begin(), placed.end(), &property) == placed.end()) return;
+    const auto p = views_.find(parent);
+    if (p == views_.end()) return;
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+      if (parent->ChildAt(i) != &element) continue;
+      p->second->handler->InsertChild(*parent, p->second->node, i, element, view.node);
+      return;
+    }
   }
 
   void OnChildrenChanged(Element& element, const ChildrenChangedArgs& change) {

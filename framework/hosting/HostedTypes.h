@@ -12,17 +12,24 @@
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Border.h"
 #include "framework/elements/Button.h"
+#include "framework/elements/CheckBox.h"
 #include "framework/elements/ColorBox.h"
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Frame.h"
+#include "framework/elements/Grid.h"
+#include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Image.h"
 #include "framework/elements/ImageButton.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/PageIndicator.h"
+#include "framework/elements/ProgressBar.h"
+#include "framework/elements/RadioButton.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/Shell.h"
 #include "framework/elements/ShellContent.h"
 #include "framework/elements/ShellItem.h"
+#include "framework/elements/Slider.h"
+#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 
 namespace ui {
@@ -46,11 +53,13 @@ struct AccessibleTexts {
 };
 
 // One element type as every host shows it: the properties a host keeps in step with the
-// element's view, and its naming rule.
+// element's view, its naming rule, and for a container the properties its children carry for
+// it (a cell, a placement), on whose change the host puts that child in place again.
 struct HostedType {
   const TypeInfo* type;
   std::span<const BindableProperty* const> follows;
   AccessibleName name = AccessibleName::OwnText;
+  std::span<const BindableProperty* const> placesBy = {};
 };
 
 namespace hosted {
@@ -72,6 +81,23 @@ inline constexpr const BindableProperty* kVerticalStack[] = {
     &VerticalStack::Padding,            &VerticalStack::Spacing,
     &VisualElement::IsEnabled,          &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kHorizontalStack[] = {
+    &HorizontalStack::Padding,          &HorizontalStack::Spacing,
+    &VisualElement::IsEnabled,          &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kGrid[] = {
+    &Grid::ColumnDefinitions,           &Grid::RowDefinitions,              &Grid::ColumnSpacing,
+    &Grid::RowSpacing,                  &Grid::Padding,                     &VisualElement::IsEnabled,
+    &View::HorizontalPlacement,
+};
+// What a row and a grid place their children by.
+inline constexpr const BindableProperty* kPlacedInRow[] = {
+    &View::HorizontalPlacement,         &View::VerticalPlacement,
+};
+inline constexpr const BindableProperty* kPlacedInCell[] = {
+    &Grid::Row,                         &Grid::Column,                      &Grid::RowSpan,
+    &Grid::ColumnSpan,                  &View::HorizontalPlacement,         &View::VerticalPlacement,
+};
 inline constexpr const BindableProperty* kImage[] = {
     &Image::Source,                     &Image::Fit,                        &VisualElement::Height,
     &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
@@ -88,6 +114,33 @@ inline constexpr const BindableProperty* kButton[] = {
     &Button::FontFamily,                &Button::FontSize,                  &VisualElement::MinimumWidth,
     &VisualElement::MinimumHeight,      &VisualElement::IsEnabled,          &Accessibility::Description,
     &Accessibility::Hint,               &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kCheckBox[] = {
+    &CheckBox::IsChecked,               &CheckBox::Color,                   &VisualElement::MinimumWidth,
+    &VisualElement::MinimumHeight,      &VisualElement::IsEnabled,          &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kRadioButton[] = {
+    &RadioButton::IsChecked,            &RadioButton::GroupName,            &RadioButton::Content,
+    &RadioButton::TextColor,            &VisualElement::BackgroundColor,    &RadioButton::FontFamily,
+    &RadioButton::FontSize,             &VisualElement::MinimumWidth,       &VisualElement::MinimumHeight,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kSwitch[] = {
+    &Switch::IsToggled,                 &Switch::OnColor,                   &Switch::ThumbColor,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kSlider[] = {
+    &Slider::Minimum,                   &Slider::Maximum,                   &Slider::Value,
+    &Slider::MinimumTrackColor,         &Slider::MaximumTrackColor,         &Slider::ThumbColor,
+    &VisualElement::IsEnabled,          &Accessibility::Description,        &Accessibility::Hint,
+    &View::HorizontalPlacement,
+};
+inline constexpr const BindableProperty* kProgressBar[] = {
+    &ProgressBar::Progress,             &ProgressBar::ProgressColor,        &VisualElement::IsEnabled,
+    &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
 };
 inline constexpr const BindableProperty* kColorBox[] = {
     &VisualElement::BackgroundColor,    &VisualElement::Opacity,            &VisualElement::Height,
@@ -128,9 +181,17 @@ inline constexpr HostedType kHostedTypes[] = {
     {&ContentPage::kType,    hosted::kContentPage},
     {&ScrollView::kType,     hosted::kScrollView},
     {&VerticalStack::kType,  hosted::kVerticalStack},
+    {&HorizontalStack::kType,
+                             hosted::kHorizontalStack, AccessibleName::OwnText, hosted::kPlacedInRow},
+    {&Grid::kType,           hosted::kGrid,          AccessibleName::OwnText, hosted::kPlacedInCell},
     {&Image::kType,          hosted::kImage,         AccessibleName::Description},
     {&Label::kType,          hosted::kLabel},
     {&Button::kType,         hosted::kButton},
+    {&Switch::kType,         hosted::kSwitch,        AccessibleName::Description},
+    {&CheckBox::kType,       hosted::kCheckBox,      AccessibleName::Description},
+    {&RadioButton::kType,    hosted::kRadioButton},
+    {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
+    {&ProgressBar::kType,    hosted::kProgressBar,   AccessibleName::Description},
     {&ColorBox::kType,       hosted::kColorBox,      AccessibleName::Description},
     {&Border::kType,         hosted::kBorder},
     {&Frame::kType,          hosted::kFrame},
@@ -239,6 +300,13 @@ constexpr const HostedType* FindHostedType(const TypeInfo& type) {
     if (IsSameType(hosted.type, &type)) return &hosted;
   }
   return nullptr;
+}
+
+// What the children of a `type` carry for it; empty when it is not hosted or places its
+// children by nothing they carry.
+constexpr std::span<const BindableProperty* const> PlacedBy(const TypeInfo& type) {
+  const HostedType* hosted = FindHostedType(type);
+  return hosted != nullptr ? hosted->placesBy : std::span<const BindableProperty* const>();
 }
 
 // What `type` itself declares a host must follow; empty when it is not hosted.

@@ -16,6 +16,7 @@ inline constexpr std::string_view kDisabled = "Disabled";
 inline constexpr std::string_view kPointerOver = "PointerOver";
 inline constexpr std::string_view kOn = "On";
 inline constexpr std::string_view kOff = "Off";
+inline constexpr std::string_view kChecked = "Checked";
 }  // namespace states
 
 // A named state whose setters take over while an element is in it.

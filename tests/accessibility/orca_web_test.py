@@ -8,9 +8,6 @@ Chromium with its accessibility on; moves through the page by heading and by gra
 mode, taps the button with Space, Return and the mouse, then reads on after the button. Prints
 one line per check and "orca-web: N passed, N failed".
 """
-import os
-import re
-import subprocess
 import sys
 
 import gi
@@ -50,14 +47,7 @@ def main(session):
     if says is None:
         return
     session.start_orca()
-    server = session.start(["node", SERVER, SITE, "0"], stdout=subprocess.PIPE)
-    url = re.search(r"http://127\.0\.0\.1:\d+/", server.stdout.readline().decode()).group(0)
-    session.start(["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
-                   "--disable-gpu", "--user-data-dir=" + os.path.join(session.home, "chromium"),
-                   "--window-size=420,860", "--window-position=0,0",
-                   "--disable-background-networking", "--disable-component-update",
-                   "--disable-sync", "--app=" + url])
-    loaded = wait_for(lambda: any(line.startswith("Page has") for line in session.spoken()), 40)
+    loaded = session.open_site_in_chromium(SITE, SERVER)
     said = session.spoken()
     check("the page's load is spoken, and nothing invalid", loaded and not any(
         "invalid" in line.lower() for line in said), said)

@@ -155,6 +155,18 @@ class Session:
         wait_for(lambda: False, settle)
         return self.spoken()[before:]
 
+    def open_site_in_chromium(self, site, server_script):
+        """Serves `site` and opens it in Chromium, its accessibility on, as an app window; returns
+        whether Orca said the page had loaded."""
+        server = self.start(["node", server_script, site, "0"], stdout=subprocess.PIPE)
+        url = re.search(r"http://127\.0\.0\.1:\d+/", server.stdout.readline().decode()).group(0)
+        self.start(["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
+                    "--disable-gpu", "--user-data-dir=" + os.path.join(self.home, "chromium"),
+                    "--window-size=420,860", "--window-position=0,0",
+                    "--disable-background-networking", "--disable-component-update",
+                    "--disable-sync", "--app=" + url])
+        return wait_for(lambda: any(line.startswith("Page has") for line in self.spoken()), 40)
+
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True,
                               capture_output=True, text=True).stdout

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/Grid.h"
+#include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Label.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/ShellItem.h"
@@ -26,6 +28,7 @@ struct Record {
   int otherMaps = 0;
   bool removed = false;
   bool insertedLater = false;
+  int placements = 0;  // times its parent put it in place
 };
 using Node = std::shared_ptr<Record>;
 
@@ -39,6 +42,8 @@ class RecordingHandler {
   std::span<const ui::PropertyMapping<MapFunction>> Mappings() const;
   void InsertChild(ui::Element&, Node& node, std::size_t index, ui::Element&,
                    Node& childNode) const {
+    ++childNode->placements;
+    if (index < node->children.size() && node->children[index] == childNode) return;
     node->children.insert(node->children.begin() + static_cast<std::ptrdiff_t>(index), childNode);
   }
   static void Apply(MapFunction map, ui::Element& element, Node& node, RecordingHost& host) {
@@ -142,6 +147,40 @@ TEST(HostTree, ChildrenAddedLaterTakeTheirPlaceEvenWhileTheRecordsGrow) {
   EXPECT_TRUE(root->children[199]->insertedLater);
   EXPECT_EQ(root->children[199]->children[0]->text, "199");
   EXPECT_EQ(host.ViewCount(), 401U);
+}
+
+// A child's cell or placement is its container's to show: a change to one places the child
+// again, in a container that places by it, and nowhere else.
+TEST(HostTree, AChangeToWhatAChildCarriesForItsContainerPlacesItAgain) {
+  RecordingHost host;
+  auto grid = std::make_shared<ui::Grid>();
+  auto row = std::make_shared<ui::HorizontalStack>();
+  auto column = std::make_shared<ui::VerticalStack>();
+  auto inGrid = MakeLabel("cell");
+  auto inRow = MakeLabel("row");
+  auto inColumn = MakeLabel("column");
+  grid->Add(inGrid, 0, 0);
+  row->Add(inRow);
+  column->Add(inColumn);
+  Node gridNode = host.Show(*grid, nullptr);
+  host.Show(*row, nullptr);
+  host.Show(*column, nullptr);
+  const Node cell = host.NodeFor(*inGrid);
+  const Node inRowNode = host.NodeFor(*inRow);
+  const Node inColumnNode = host.NodeFor(*inColumn);
+  ASSERT_EQ(cell->placements, 1);
+
+  ui::Grid::SetCell(*inGrid, 1, 2, 1, 2);  // three values change: placed three times
+  inGrid->SetValue(ui::View::VerticalPlacement, ui::Placement::End);
+  inGrid->SetValue(ui::Label::FontSize, 20);  // the label's own: not its cell
+  inRow->SetValue(ui::View::VerticalPlacement, ui::Placement::Center);
+  inRow->SetValue(ui::Grid::Row, 3);  // a row places by no cell
+  inColumn->SetValue(ui::View::VerticalPlacement, ui::Placement::Center);
+
+  EXPECT_EQ(cell->placements, 5);
+  EXPECT_EQ(inRowNode->placements, 2);
+  EXPECT_EQ(inColumnNode->placements, 1);
+  EXPECT_EQ(gridNode->children.size(), 1U);
 }
 
 // One rule for both platforms: an element that goes takes its subtree's records with it, and a

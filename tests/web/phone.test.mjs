@@ -1,7 +1,6 @@
 // The web page as a phone's browser shows it: Debian's Chromium, driven by playwright-core, in
 // phone emulation (390x844, device scale factor 3, touch, mobile), in light and in dark.
 //   QH_SITE=build/web/site node --test tests/web/
-import {spawn} from 'node:child_process';
 import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
@@ -9,7 +8,7 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import assert from 'node:assert/strict';
 
-import {chromium} from 'playwright-core';
+import {launchChromium, markTakeOver, serveSite} from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 // The counter, by its element id: the name the page gives it in its name scope.
@@ -35,36 +34,14 @@ let origin;
 let browser;
 
 before(async () => {
-  server = spawn(process.execPath, [join(here, '../../scripts/serve-site.mjs'), site, '0'],
-                 {stdio: ['ignore', 'pipe', 'inherit']});
-  origin = await new Promise((resolveOrigin, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (match) resolveOrigin(match[0]);
-    });
-    server.on('exit', () => reject(new Error('the site server ended')));
-  });
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  ({server, origin} = await serveSite(site));
+  browser = await launchChromium();
 });
 
 after(async () => {
   await browser?.close();
   server?.kill();
 });
-
-// Marks the page once the module has taken it over (when it replays the taps made before):
-// until then the page is its first frame, which counts no tap yet.
-function markTakeOver() {
-  let replay = null;
-  Object.defineProperty(window, 'qhReplayEarlyTaps', {
-    set(f) { replay = f; },
-    get() { return () => { window.qhTookOver = true; if (replay) replay(); }; },
-  });
-}
 
 // A page in a fresh phone, taken over by its module, with every console error and page error
 // kept.
@@ -244,13 +221,8 @@ test('after one visit, the page loads with the network off', async () => {
 test('a new version reaches a phone that kept the old one', async () => {
   const copy = mkdtempSync(join(tmpdir(), 'quillharbor-update-'));
   cpSync(site, copy, {recursive: true});
-  const own = spawn(process.execPath, [join(here, '../../scripts/serve-site.mjs'), copy, '0'],
-                    {stdio: ['ignore', 'pipe', 'inherit']});
+  const {server: own, origin: at} = await serveSite(copy);
   try {
-    const at = await new Promise((resolveAt) => own.stdout.on('data', (chunk) => {
-      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (match) resolveAt(match[0]);
-    }));
     const context = await browser.newContext(phone);
     const page = await context.newPage();
     const errors = [];

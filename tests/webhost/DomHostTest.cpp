@@ -14,16 +14,13 @@
 #include "framework/elements/VerticalStack.h"
 #include "platform/web/views/DomHost.h"
 #include "tests/common/UnhostedView.h"
+#include "tests/webhost/NodeReading.h"
 
 namespace qh::web {
 namespace {
 
 using emscripten::val;
-
-std::string Attribute(const val& node, const char* name) {
-  const val value = node.call<val>("getAttribute", std::string(name));
-  return value.isNull() ? std::string("(none)") : value.as<std::string>();
-}
+using testing::Attribute;
 
 TEST(DomHost, AnElementTypeTheWebHostCannotShowIsRefusedByName) {
   DomHost host([](const std::exception&) {});

@@ -92,11 +92,20 @@ class AccessibleButton final : public QAccessibleWidget {
   ThemedButton& Button() const { return *static_cast<ThemedButton*>(widget()); }
 };
 
+}  // namespace
+
+QAccessibleInterface* MakeAccessibleButton(ThemedButton& button) {
+  return new AccessibleButton(&button);
+}
+
+namespace {
+
 QAccessibleInterface* Roles(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  if (auto* control = dynamic_cast<ControlWidget*>(widget)) return control->MakeAccessible();
-  if (auto* button = dynamic_cast<ThemedButton*>(widget)) return new AccessibleButton(button);
+  if (auto* control = dynamic_cast<ControlWidget*>(widget)) {
+    if (QAccessibleInterface* made = control->MakeAccessible()) return made;
+  }
   if (auto* label = qobject_cast<QLabel*>(widget);
       label && label->property(kHeadingLevel).toInt() > 0) {
     return new AccessibleHeading(label);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QAccessibleInterface;
+
 #include "framework/core/BindableObject.h"
 #include "framework/elements/Element.h"
 
@@ -12,6 +14,10 @@ namespace qh::host {
 // with a heading level get the heading role, the picture widget the graphic role. Installed
 // once per process; safe to call again.
 void InstallAccessibleRoles();
+
+class ThemedButton;
+// The themed button's interface: a push button named by its caption, pressed by its action.
+QAccessibleInterface* MakeAccessibleButton(ThemedButton& button);
 
 // Records the element's heading level on its widget, where the roles look for it. Call it
 // before the widget gets any text: the first text makes Qt create (and keep) the widget's

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <optional>
 
+class QImage;
+
 #include "framework/core/BindableProperty.h"
 
 class QAccessibleInterface;
@@ -15,7 +17,8 @@ namespace qh::host {
 class ControlWidget {
  public:
   virtual ~ControlWidget() = default;
-  // Its interface for assistive technology: role, name, states and, for a range, its value.
+  // Its interface for assistive technology: role, name, states and, for a range, its value;
+  // null where the host's usual interface for its Qt class serves.
   virtual QAccessibleInterface* MakeAccessible() = 0;
   // The point in the widget where `property`'s colour is drawn now; none when the current
   // state does not draw it.
@@ -26,5 +29,10 @@ class ControlWidget {
   ControlWidget(const ControlWidget&) = default;
   ControlWidget& operator=(const ControlWidget&) = default;
 };
+
+// For a text part: `mask` is the text drawn alone in white on black, as the widget draws it;
+// the pixel nearest the middle that its ink covers whole, where the text's own colour shows on
+// the widget. None when the text covers no pixel whole.
+std::optional<QPoint> NearestFullInk(const QImage& mask);
 
 }  // namespace qh::host

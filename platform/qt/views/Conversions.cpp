@@ -32,10 +32,11 @@ QMargins ToMargins(const ui::Thickness& t) {
   return {Px(t.left), Px(t.top), Px(t.right), Px(t.bottom)};
 }
 
-Qt::Alignment ToAlignment(const ui::Placement& placement) {
-  if (placement == ui::Placement::Start) return Qt::AlignLeft;
-  if (placement == ui::Placement::Center) return Qt::AlignHCenter;
-  if (placement == ui::Placement::End) return Qt::AlignRight;
+Qt::Alignment ToAlignment(const ui::Placement& placement, Qt::Orientation axis) {
+  const bool across = axis == Qt::Vertical;
+  if (placement == ui::Placement::Start) return across ? Qt::AlignTop : Qt::AlignLeft;
+  if (placement == ui::Placement::Center) return across ? Qt::AlignVCenter : Qt::AlignHCenter;
+  if (placement == ui::Placement::End) return across ? Qt::AlignBottom : Qt::AlignRight;
   return {};
 }
 

@@ -23,8 +23,8 @@ qreal OpacityOf(const ui::BindableObject& object);
 int Px(double length);
 // A thickness as layout margins.
 QMargins ToMargins(const ui::Thickness& thickness);
-// Qt's horizontal alignment for a placement inside a layout; Fill stretches.
-Qt::Alignment ToAlignment(const ui::Placement& placement);
+// Qt's alignment for a placement along `axis` inside a layout; Fill stretches.
+Qt::Alignment ToAlignment(const ui::Placement& placement, Qt::Orientation axis = Qt::Horizontal);
 // Qt's horizontal alignment for text.
 Qt::Alignment ToAlignment(ui::TextAlignment alignment);
 QString ToQString(std::string_view text);

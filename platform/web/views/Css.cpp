@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "framework/elements/VisualElement.h"
 
 namespace qh::web {
 
-std::string CssColor(const ui::Color& color) {
+std::string CssColor(const ui::Color& color, double opacity) {
   const std::uint32_t argb = color.ToArgb32();
   char text[48];
   std::snprintf(text, sizeof text, "rgba(%u, %u, %u, %.3g)", (argb >> 16) & 0xFFu,
-                (argb >> 8) & 0xFFu, argb & 0xFFu, static_cast<double>((argb >> 24) & 0xFFu) / 255);
+                (argb >> 8) & 0xFFu, argb & 0xFFu,
+                static_cast<double>((argb >> 24) & 0xFFu) / 255 * opacity);
   return text;
 }
 
@@ -35,6 +37,12 @@ std::string Px(double length) {
   return text;
 }
 
+std::string Number(double number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", number);
+  return text;
+}
+
 std::string Rem(double points) {
   char text[32];
   std::snprintf(text, sizeof text, "%grem", std::round(points / 16 * 10000) / 10000);
@@ -50,10 +58,31 @@ std::string Box(const ui::Thickness& t) {
 }
 
 const char* AlignSelf(const ui::Placement& placement) {
-  if (placement == ui::Placement::Start) return "flex-start";
+  if (placement == ui::Placement::Start) return "start";
   if (placement == ui::Placement::Center) return "center";
-  if (placement == ui::Placement::End) return "flex-end";
+  if (placement == ui::Placement::End) return "end";
   return "stretch";
+}
+
+std::string Tracks(const ui::GridLengths& lengths) {
+  std::string tracks;
+  for (const ui::GridLength& length : lengths) {
+    if (!tracks.empty()) tracks += ' ';
+    if (length.IsAuto()) {
+      tracks += "auto";
+    } else if (length.IsFixed()) {
+      tracks += Px(length.Amount());
+    } else {
+      char weight[32];
+      std::snprintf(weight, sizeof weight, "%gfr", length.Amount());
+      tracks += weight;
+    }
+  }
+  return tracks;
+}
+
+std::string GridLines(std::int32_t first, std::int32_t span) {
+  return std::to_string(first + 1) + " / span " + std::to_string(span);
 }
 
 }  // namespace qh::web

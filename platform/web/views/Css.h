@@ -9,8 +9,8 @@
 // Conversions from the framework's values to CSS.
 namespace qh::web {
 
-// "rgba(r, g, b, a)" for a colour.
-std::string CssColor(const ui::Color& color);
+// "rgba(r, g, b, a)" for a colour, its opacity scaled by `opacity`.
+std::string CssColor(const ui::Color& color, double opacity = 1);
 // The colour a property shows now, or `fallback` when it holds none.
 std::string CssColorOf(const ui::BindableObject& object, const ui::BindableProperty& property,
                        const char* fallback = "transparent");
@@ -18,6 +18,8 @@ std::string CssColorOf(const ui::BindableObject& object, const ui::BindablePrope
 std::string Opacity(const ui::BindableObject& object);
 // "12px"
 std::string Px(double length);
+// A number as HTML and CSS read it back exactly ("0.1", "1e+300").
+std::string Number(double number);
 // A text size in rem: the theme's points over the browser's 16 px default, so that text follows
 // the size the reader chose for their browser.
 std::string Rem(double points);
@@ -25,7 +27,11 @@ std::string Rem(double points);
 std::string FontFamily(const std::string& alias);
 // "top right bottom left" of a thickness.
 std::string Box(const ui::Thickness& thickness);
-// align-self for a placement inside a column.
+// align-self for a placement inside a column, a row or a grid cell (justify-self in a cell).
 const char* AlignSelf(const ui::Placement& placement);
+// A grid-template-columns or -rows value: "auto 2fr 40px".
+std::string Tracks(const ui::GridLengths& lengths);
+// A grid-row or grid-column value for a cell from 0 covering `span` tracks: "1 / span 2".
+std::string GridLines(std::int32_t first, std::int32_t span);
 
 }  // namespace qh::web

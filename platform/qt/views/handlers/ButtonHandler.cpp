@@ -38,11 +38,6 @@ void MapFont(ui::Element& element, QWidget& widget, ViewHost& host) {
       host.Fonts().Font(source.Get(ui::Button::FontFamily), source.Get(ui::Button::FontSize)));
 }
 
-void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
-  widget.setMinimumSize(std::max(0, Px(element.Get(ui::VisualElement::MinimumWidth))),
-                        std::max(0, Px(element.Get(ui::VisualElement::MinimumHeight))));
-}
-
 // Placed in its column; filling it, it takes the column's width rather than its caption's.
 void MapButtonPlacement(ui::Element& element, QWidget& widget, ViewHost& host) {
   MapPlacement(element, widget, host);

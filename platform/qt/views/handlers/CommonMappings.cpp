@@ -38,6 +38,11 @@ void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setEnabled(element.Get(ui::VisualElement::IsEnabled));
 }
 
+void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
+  widget.setMinimumSize(std::max(0, Px(element.Get(ui::VisualElement::MinimumWidth))),
+                        std::max(0, Px(element.Get(ui::VisualElement::MinimumHeight))));
+}
+
 void MapSize(ui::Element& element, QWidget& widget, ViewHost&) {
   const auto pixels = [&element](const ui::BindableProperty& property) {
     const double length = element.Get<double>(property);

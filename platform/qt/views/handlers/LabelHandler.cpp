@@ -10,6 +10,7 @@
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Label.h"
 #include "framework/hosting/HostedTypes.h"
+#include "platform/qt/views/ControlWidget.h"
 #include "platform/qt/views/Conversions.h"
 #include "platform/qt/views/ViewHost.h"
 #include "platform/qt/views/handlers/CommonMappings.h"
@@ -20,7 +21,7 @@ namespace {
 // Read-only text drawn from the theme's values, wrapped to the width it is given: at word
 // boundaries, and inside a word only when the word alone is wider than the line. Its height
 // follows the wrapped text, whatever the font. It stays a QLabel for assistive technology.
-class ThemedLabel final : public QLabel {
+class ThemedLabel final : public QLabel, public ControlWidget {
  public:
   explicit ThemedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -60,8 +61,30 @@ class ThemedLabel final : public QLabel {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (background_.alpha() > 0) painter.fillRect(rect(), background_);
+    PaintText(painter, text_);
+  }
+
+ public:
+  // A label is read as Qt reads its labels (or as a heading, by its level).
+  QAccessibleInterface* MakeAccessible() override { return nullptr; }
+  std::optional<QPoint> PartPoint(const ui::BindableProperty& property) const override {
+    if (&property == &ui::VisualElement::BackgroundColor && background_.alpha() > 0) {
+      return QPoint(0, 0);
+    }
+    if (&property != &ui::Label::TextColor) return std::nullopt;
+    QImage mask(size(), QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    {
+      QPainter painter(&mask);
+      PaintText(painter, Qt::white);
+    }
+    return NearestFullInk(mask);
+  }
+
+ private:
+  void PaintText(QPainter& painter, const QColor& ink) const {
     const Wrapped& lines = Lines(width());
-    painter.setPen(text_);
+    painter.setPen(ink);
     // The block of lines sits in the middle of the height the layout gave.
     const qreal top = (height() - lines.height) / 2.0;
     for (int i = 0; i < lines.layout->lineCount(); ++i) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <optional>
 
+#include "framework/elements/Button.h"
 #include "platform/qt/pictures/PictureRaster.h"
 #include "platform/qt/views/Accessibility.h"
 
@@ -75,7 +76,11 @@ void ThemedButton::paintEvent(QPaintEvent*) {
     if (!backdrop) update();  // this paint had nothing under its corners
   }
   painter.drawPixmap(0, 0, Face(isDown()));
-  if (hasFocus() && focusVisible_) PaintFocusRing(painter);
+  if (keyboardFocus_.RingShown(*this)) PaintFocusRing(painter);
+  PaintCaption(painter, look_.text);
+}
+
+void ThemedButton::PaintCaption(QPainter& painter, const QColor& ink) const {
   if (shapedCaption_.text() != caption_ || shapedFont_ != font()) {
     shapedCaption_.setText(caption_);
     shapedCaption_.setTextFormat(Qt::PlainText);
@@ -85,7 +90,7 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   const QSizeF size = shapedCaption_.size();
   const QRect inner = rect().marginsRemoved(look_.padding);
   painter.setFont(font());
-  painter.setPen(look_.text);
+  painter.setPen(ink);
   if (size.width() > inner.width()) {
     painter.drawText(inner, Qt::AlignCenter,
                      fontMetrics().elidedText(caption_, Qt::ElideRight, inner.width()));
@@ -94,6 +99,25 @@ void ThemedButton::paintEvent(QPaintEvent*) {
   painter.drawStaticText(QPointF(inner.x() + (inner.width() - size.width()) / 2,
                                  inner.y() + (inner.height() - size.height()) / 2),
                          shapedCaption_);
+}
+
+QAccessibleInterface* ThemedButton::MakeAccessible() {
+  return MakeAccessibleButton(*this);
+}
+
+std::optional<QPoint> ThemedButton::PartPoint(const ui::BindableProperty& property) const {
+  if (&property == &ui::VisualElement::BackgroundColor) {
+    // Mid-height, inside the border and left of the caption.
+    return QPoint(look_.borderWidth + std::max(1, look_.padding.left() / 2), height() / 2);
+  }
+  if (&property != &ui::Button::TextColor || caption_.isEmpty()) return std::nullopt;
+  QImage mask(size(), QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  {
+    QPainter painter(&mask);
+    PaintCaption(painter, Qt::white);
+  }
+  return NearestFullInk(mask);
 }
 
 void ThemedButton::resizeEvent(QResizeEvent* event) {
@@ -108,11 +132,8 @@ void ThemedButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
 }
 
-// The ring shows when the keyboard brought the focus, not a click or the window opening.
 void ThemedButton::focusInEvent(QFocusEvent* event) {
-  focusVisible_ = event->reason() == Qt::TabFocusReason ||
-                  event->reason() == Qt::BacktabFocusReason ||
-                  event->reason() == Qt::ShortcutFocusReason;
+  keyboardFocus_.FocusIn(*event);
   QPushButton::focusInEvent(event);
 }
 
@@ -120,13 +141,13 @@ void ThemedButton::focusInEvent(QFocusEvent* event) {
 // all the same, since the keyboard is in use.
 bool ThemedButton::focusNextPrevChild(bool next) {
   const bool moved = QPushButton::focusNextPrevChild(next);
-  if (hasFocus()) ShowFocusRing();
+  if (hasFocus()) keyboardFocus_.Used(*this);
   return moved;
 }
 
 // Return and Enter activate the button too, as Space does. Any key shows the ring.
 void ThemedButton::keyPressEvent(QKeyEvent* event) {
-  ShowFocusRing();
+  keyboardFocus_.Used(*this);
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
     event->accept();
     click();
@@ -176,12 +197,6 @@ void ThemedButton::enterEvent(QEnterEvent* event) {
 void ThemedButton::leaveEvent(QEvent* event) {
   pointer_(false);
   QPushButton::leaveEvent(event);
-}
-
-void ThemedButton::ShowFocusRing() {
-  if (focusVisible_) return;
-  focusVisible_ = true;
-  update();
 }
 
 // The fill while pressed: darker, as a native button shows a press, in either appearance.

@@ -8,6 +8,9 @@
 #include <array>
 #include <functional>
 
+#include "platform/qt/views/ControlWidget.h"
+#include "platform/qt/views/KeyboardFocus.h"
+
 namespace qh::host {
 
 // A push button drawn from the theme's values by a small paint of its own: a rounded fill, an
@@ -19,7 +22,7 @@ namespace qh::host {
 // Orca cannot speak (and then takes every later change for no change). The button's accessible
 // interface (AccessibleButton) names it by its caption, and a caption change tells assistive
 // technology of the new name as text.
-class ThemedButton final : public QPushButton {
+class ThemedButton final : public QPushButton, public ControlWidget {
  public:
   struct Look {
     QColor background, text;
@@ -41,6 +44,10 @@ class ThemedButton final : public QPushButton {
   // Whether the column gives the button its width (it fills it) rather than its caption.
   void SetFillsWidth(bool fills);
 
+  QAccessibleInterface* MakeAccessible() override;
+  // The fill beside the caption, and a pixel the caption's ink covers whole.
+  std::optional<QPoint> PartPoint(const ui::BindableProperty& property) const override;
+
   QSize sizeHint() const override;
   // The caption is elided rather than clipped when the page is narrower than it.
   QSize minimumSizeHint() const override;
@@ -59,19 +66,19 @@ class ThemedButton final : public QPushButton {
   void leaveEvent(QEvent* event) override;
 
  private:
-  void ShowFocusRing();
   QColor PressedFill() const;
   const QPixmap& Face(bool pressed);
   void PaintFocusRing(QPainter& painter) const;
+  void PaintCaption(QPainter& painter, const QColor& ink) const;
 
   std::function<void(bool)> pointer_;
   QString caption_;
   Look look_;
-  std::array<QPixmap, 2> faces_;  // at rest, pressed
-  QStaticText shapedCaption_;
-  QFont shapedFont_;
-  bool tracking_ = false;      // a left press began on the button
-  bool focusVisible_ = false;  // the keyboard brought the focus, or has been used since
+  std::array<QPixmap, 2> faces_;       // at rest, pressed
+  mutable QStaticText shapedCaption_;  // shaped on the paint that needs it
+  mutable QFont shapedFont_;
+  bool tracking_ = false;  // a left press began on the button
+  KeyboardFocus keyboardFocus_;
   bool fillsWidth_ = true;
   bool widthHintStale_ = false;  // a caption's width the layout has not been asked about
 };

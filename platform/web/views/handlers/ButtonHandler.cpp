@@ -39,11 +39,6 @@ void MapFrame(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "padding", Box(button.Get(ui::Button::Padding)));
 }
 
-void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
-  SetStyle(node, "min-width", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumWidth))));
-  SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
-}
-
 // clang-format off
 constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Text,                    &MapCaption},
@@ -56,7 +51,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::Button::Padding,                 &MapFrame},
     {&ui::VisualElement::MinimumWidth,     &MapMinimumSize},
     {&ui::VisualElement::MinimumHeight,    &MapMinimumSize},
-    {&ui::VisualElement::IsEnabled,        &MapButtonDisabled},
+    {&ui::VisualElement::IsEnabled,        &MapDisabled},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,       &MapPlacement},
@@ -70,6 +65,9 @@ val ButtonHandler::Create(ui::Element& element, DomHost&) const {
   val node = CreateNode("button", "button");
   node.set("type", std::string("button"));
   node.set("id", AsButton(element).ElementId());
+  // Its fill and its caption are both drawn by the button's own box.
+  node.call<void>("setAttribute", std::string("data-part"),
+                  std::string("BackgroundColor TextColor"));
   return node;
 }
 

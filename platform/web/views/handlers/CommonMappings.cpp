@@ -23,7 +23,9 @@ void SetStyle(val& node, const char* property, const std::string& value) {
 }
 
 void SetProperty(val& node, const char* property, const std::string& value) {
-  if (node[property].as<std::string>() != value) node.set(property, value);
+  // A property no one has set yet may be undefined rather than empty text.
+  const val current = node[property];
+  if (!current.isString() || current.as<std::string>() != value) node.set(property, value);
 }
 
 void SetText(val& node, const std::string& text) {
@@ -44,6 +46,11 @@ bool IsChildAt(val& node, std::size_t index, const val& child) {
   return node["children"][index].strictlyEquals(child);
 }
 
+void PlaceAt(val& node, std::size_t index, val& child) {
+  if (IsChildAt(node, index, child)) return;
+  node.call<void>("insertBefore", child, node["children"][index]);  // undefined: at the end
+}
+
 val CreateNode(const char* tag, const char* className) {
   val node = val::global("document").call<val>("createElement", std::string(tag));
   node.set("className", std::string(className));
@@ -54,17 +61,11 @@ void MapPlacement(ui::Element& element, val& node, DomHost&) {
   SetStyle(node, "align-self", AlignSelf(element.Get(ui::View::HorizontalPlacement)));
 }
 
-void MapButtonDisabled(ui::Element& element, val& node, DomHost&) {
-  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
-}
-
 void OnButtonEvent(ui::VisualElement& element, std::string_view type, void (*click)(ui::Element&)) {
   if (type == "click") {
     click(element);
-  } else if (type == "pointerenter") {
-    element.SetPointerOver(true);
-  } else if (type == "pointerleave") {
-    element.SetPointerOver(false);
+  } else {
+    FollowPointer(element, type);
   }
 }
 
@@ -83,6 +84,22 @@ void MapSize(ui::Element& element, val& node, DomHost&) {
 
 void MapEnabled(ui::Element& element, val& node, DomHost&) {
   SetOrRemove(node, "aria-disabled", element.Get(ui::VisualElement::IsEnabled) ? "" : "true");
+}
+
+void MapDisabled(ui::Element& element, val& node, DomHost&) {
+  node.set("disabled", !element.Get(ui::VisualElement::IsEnabled));
+}
+
+void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
+  SetStyle(node, "min-width", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumWidth))));
+  SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
+}
+
+bool FollowPointer(ui::Element& element, std::string_view type) {
+  auto* visual = dynamic_cast<ui::VisualElement*>(&element);
+  if (visual == nullptr || (type != "pointerenter" && type != "pointerleave")) return false;
+  visual->SetPointerOver(type == "pointerenter");
+  return true;
 }
 
 void MapAccessibleTexts(ui::Element& element, val& node, DomHost&) {

@@ -21,8 +21,13 @@ void MapPlacement(ui::Element& element, emscripten::val& node, DomHost& host);
 void MapAccessibleTexts(ui::Element& element, emscripten::val& node, DomHost& host);
 // The element's enabled state, for assistive technology; a button is disabled itself.
 void MapEnabled(ui::Element& element, emscripten::val& node, DomHost& host);
-// A native button's disabled state, which also tells assistive technology.
-void MapButtonDisabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// The same for a native control, which is disabled itself (a button).
+void MapDisabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// The element's minimum width and height.
+void MapMinimumSize(ui::Element& element, emscripten::val& node, DomHost& host);
+// The pointer's coming over the node and leaving it reach the element ("pointerenter",
+// "pointerleave"); false when `type` is another event.
+bool FollowPointer(ui::Element& element, std::string_view type);
 // The events a native button of an element reports (a click comes from a touch, a mouse or the
 // keyboard alike), and what each does: a click runs `click`, the pointer over it or leaving it
 // sets the element's PointerOver.
@@ -50,5 +55,7 @@ emscripten::val CreateNode(const char* tag, const char* className);
 // Whether `child` is already the node's child at `index` (a node taken over from the page's
 // first frame): putting it there again would be a change for nothing.
 bool IsChildAt(emscripten::val& node, std::size_t index, const emscripten::val& child);
+// Puts `child` at `index` among the node's children, unless it is there already.
+void PlaceAt(emscripten::val& node, std::size_t index, emscripten::val& child);
 
 }  // namespace qh::web

@@ -47,7 +47,7 @@ constexpr PropertyMapping kMappings[] = {
     {&ui::VisualElement::MinimumWidth,     &MapSize},
     {&ui::VisualElement::MinimumHeight,    &MapSize},
     {&ui::VisualElement::Height,           &MapSize},
-    {&ui::VisualElement::IsEnabled,        &MapButtonDisabled},
+    {&ui::VisualElement::IsEnabled,        &MapDisabled},
     {&ui::Accessibility::Description,      &MapAccessibleTexts},
     {&ui::Accessibility::Hint,             &MapAccessibleTexts},
     {&ui::View::HorizontalPlacement,       &MapPlacement},

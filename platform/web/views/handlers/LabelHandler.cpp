@@ -66,11 +66,13 @@ UI_CHECK_MAPPINGS(kMappings, ui::Label::kType);
 val LabelHandler::Create(ui::Element& element, DomHost&) const {
   // The heading level picks the element: h1 to h6, a paragraph without one.
   const auto level = static_cast<int>(element.Get(ui::Accessibility::HeadingLevel));
-  if (level >= 1 && level <= 6) {
-    const std::string tag = "h" + std::to_string(level);
-    return CreateNode(tag.c_str(), "label heading");
-  }
-  return CreateNode("p", "label");
+  val node = level >= 1 && level <= 6
+                 ? CreateNode(("h" + std::to_string(level)).c_str(), "label heading")
+                 : CreateNode("p", "label");
+  if (!element.ElementId().empty()) node.set("id", element.ElementId());
+  // The text's colour is drawn by the node's own text.
+  node.call<void>("setAttribute", std::string("data-part"), std::string("TextColor"));
+  return node;
 }
 
 std::span<const PropertyMapping> LabelHandler::Mappings() const {

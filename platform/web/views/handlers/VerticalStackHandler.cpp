@@ -36,8 +36,7 @@ val VerticalStackHandler::Create(ui::Element&, DomHost&) const {
 
 void VerticalStackHandler::InsertChild(ui::Element&, val& node, std::size_t index, ui::Element&,
                                        val& childNode) const {
-  if (IsChildAt(node, index, childNode)) return;
-  node.call<void>("insertBefore", childNode, node["children"][index]);  // undefined: at the end
+  PlaceAt(node, index, childNode);
 }
 
 std::span<const PropertyMapping> VerticalStackHandler::Mappings() const {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/core/BindableProperty.h"
+#include "framework/core/Color.h"
+#include "framework/elements/Button.h"
+#include "framework/elements/CheckBox.h"
+#include "framework/elements/Element.h"
+#include "framework/elements/Label.h"
+#include "framework/elements/Switch.h"
+#include "framework/elements/TreeSearch.h"
+#include "framework/hosting/Application.h"
+
+namespace gallery::testing {
+
+// How a part is painted, and so how its colour is read from a picture.
+enum class Paint {
+  Fill,  // a solid area: the colour is exact
+  Ink,   // text: read where the ink covers a pixel whole, within kInkTolerance
+};
+// Per channel, out of 255: a glyph's edge pixels blend with what is behind; a pixel the ink
+// covers whole may still be rounded differently by the rasteriser.
+inline constexpr int kInkTolerance = 8;
+
+// One part of one sample on the gallery: the element (by its id) and the property whose colour
+// it draws. The expected colour is the element's value of that property as resolved in its
+// state and appearance; where palette names are given, it is also the palette's colour of that
+// name (light, dark), which holds the theme to its data and not only to itself.
+struct ThemePart {
+  std::string_view id;
+  const ui::BindableProperty* property;
+  Paint paint;
+  std::string_view lightName = {};
+  std::string_view darkName = {};
+};
+
+using E = ui::VisualElement;
+
+// Every colour the theme gives a control the gallery shows, in each state it shows it in.
+// clang-format off
+inline constexpr ThemePart kThemeParts[] = {
+    {"label-enabled",    &ui::Label::TextColor,     Paint::Ink,   "Ink",     "Snow"},
+    {"label-disabled",   &ui::Label::TextColor,     Paint::Ink,   "Pewter",  "Iron"},
+    {"button-enabled",   &E::BackgroundColor,       Paint::Fill,  "Iris",    "IrisHaze"},
+    {"button-enabled",   &ui::Button::TextColor,    Paint::Ink,   "Snow",    "Graphite"},
+    {"button-disabled",  &E::BackgroundColor,       Paint::Fill,  "Silver",  "Iron"},
+    {"button-disabled",  &ui::Button::TextColor,    Paint::Ink},
+    {"switch-on",            &ui::Switch::OnColor,     Paint::Fill,  "LilacMist",  "Silver"},
+    {"switch-on",            &ui::Switch::ThumbColor,  Paint::Fill,  "Iris",       "Snow"},
+    {"switch-off",           &ui::Switch::ThumbColor,  Paint::Fill,  "Slate",      "Steel"},
+    {"switch-on-disabled",   &ui::Switch::OnColor,     Paint::Fill,  "Pewter",     "Iron"},
+    {"switch-on-disabled",   &ui::Switch::ThumbColor,  Paint::Fill},
+    {"switch-off-disabled",  &ui::Switch::ThumbColor,  Paint::Fill},
+    // Unchecked, a box is an outline: the web draws it as the input's border, not a part.
+    {"checkbox-checked",           &ui::CheckBox::Color,  Paint::Fill,  "Iris",  "Snow"},
+    {"checkbox-checked-disabled",  &ui::CheckBox::Color,  Paint::Fill,  "Pewter",  "Iron"},
+};
+// clang-format on
+
+// What a failing row is called: its element id and property.
+inline std::string NameOf(const ThemePart& part) {
+  return std::string(part.id) + " " + std::string(part.property->Name());
+}
+
+// The sample of the gallery with element id `id`, or null.
+inline ui::Element* FindSample(ui::Element& root, std::string_view id) {
+  return ui::FindFirst<ui::Element>(root,
+                                    [id](const ui::Element& e) { return e.ElementId() == id; });
+}
+
+// The element's resolved colour of the part's property, or null when it has none.
+inline std::shared_ptr<ui::Color> ResolvedColour(const ui::Element& element,
+                                                 const ThemePart& part) {
+  return element.GetValue(*part.property).As<ui::Color>();
+}
+
+// The palette's colour named `name` in the application's resources, or null.
+inline const ui::Color* PaletteColour(const ui::Application& app, std::string_view name) {
+  if (name.empty()) return nullptr;
+  const auto value = app.Resources()->TryGetValue(name);
+  return value ? dynamic_cast<const ui::Color*>(value->RawObject()) : nullptr;
+}
+
+}  // namespace gallery::testing
