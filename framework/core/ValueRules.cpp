@@ -1,5 +1,7 @@
 #include "framework/core/ValueRules.h"
 
+#include <cmath>
+
 #include "framework/core/GridLength.h"
 #include "framework/core/Value.h"
 
@@ -30,6 +32,14 @@ const char* Index(const Value& value) {
 
 const char* Count(const Value& value) {
   return value.Get<std::int32_t>() >= 1 ? nullptr : "a count is 1 or more";
+}
+
+const char* Position(const Value& value) {
+  return std::isnan(value.Get<double>()) ? "a place on a range is a number, not NaN" : nullptr;
+}
+
+const char* Bound(const Value& value) {
+  return std::isfinite(value.Get<double>()) ? nullptr : "an end of a range is a finite number";
 }
 
 }  // namespace ui::rules

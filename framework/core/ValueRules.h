@@ -19,6 +19,11 @@ const char* Lengths(const Value& value);
 const char* Index(const Value& value);
 // How many places something covers (an int32): 1 or more.
 const char* Count(const Value& value);
+// A place on a range (a double): any number but NaN; an infinity stands for the end it points
+// to, where the owner clamps it.
+const char* Position(const Value& value);
+// An end of a range (a double): a finite number.
+const char* Bound(const Value& value);
 
 }  // namespace rules
 }  // namespace ui

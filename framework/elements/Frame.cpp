@@ -36,6 +36,15 @@ void Frame::SetContent(std::shared_ptr<View> content) {
   if (content) AppendChild(std::move(content));
 }
 
+std::optional<DrawnShadow> Frame::ShadowToDraw() const {
+  if (!Get(HasShadow)) return std::nullopt;
+  const ColorPtr color = shadow_->ColorOver(BackdropOf(*this).get());
+  return DrawnShadow{
+      std::make_shared<ui::Color>(color->Red(), color->Green(), color->Blue(),
+                                  color->Alpha() * static_cast<float>(shadow_->DrawnOpacity())),
+      shadow_->DrawnRadius(), shadow_->DrawnOffset()};
+}
+
 void Frame::CheckTakes(const BindableProperty& property, const Value& value) const {
   if (&property == &Padding) CheckLengthValue(Type().name, property, value);
   if (&property == &CornerRadius && value.Kind() == ValueKind::Single &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/elements/Shadow.h"
@@ -14,6 +16,13 @@ namespace ui {
 // implicit Shadow style dresses and an app may change through GetShadow(). PropertyChanged
 // also reports the changes of that shadow's properties (Shadow::Radius, ...), so that what
 // shows the frame follows its shadow; read them from GetShadow().
+// A frame's shadow as the hosts draw it.
+struct DrawnShadow {
+  ColorPtr color;  // at the shadow's opacity, standing out from what the frame stands on
+  double radius;
+  Point offset;
+};
+
 class Frame : public View {
   UI_OBJECT(Frame, View)
 
@@ -32,6 +41,9 @@ class Frame : public View {
   // when `content` has another parent.
   void SetContent(std::shared_ptr<View> content);
   ui::Shadow& GetShadow() const { return *shadow_; }
+  // The shadow to draw, none when HasShadow is false. Its colour is taken against what the frame
+  // stands on (Shadow::ColorOver): the theme's white shadow would not show on a white page.
+  std::optional<DrawnShadow> ShadowToDraw() const;
 
  protected:
   void CheckTakes(const BindableProperty& property, const Value& value) const override;

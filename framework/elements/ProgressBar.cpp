@@ -6,11 +6,11 @@
 
 namespace ui {
 
-const Property<ProgressBar, double> ProgressBar::Progress{"Progress", 0.0};
+const Property<ProgressBar, double> ProgressBar::Progress{"Progress", 0.0, rules::Position};
 const Property<ProgressBar, ui::Color> ProgressBar::ProgressColor{"ProgressColor"};
 
 void ProgressBar::CheckTakes(const BindableProperty& property, const Value& value) const {
-  if (&property == &Progress) CheckRangeNumber(property, value, RangeNumber::Position);
+  if (&property == &Progress) RefuseAppearancePair(property, value);
   View::CheckTakes(property, value);
 }
 

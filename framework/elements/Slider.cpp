@@ -8,9 +8,9 @@
 
 namespace ui {
 
-const Property<Slider, double> Slider::Minimum{"Minimum", 0.0};
-const Property<Slider, double> Slider::Maximum{"Maximum", 1.0};
-const Property<Slider, double> Slider::Value{"Value", 0.0};
+const Property<Slider, double> Slider::Minimum{"Minimum", 0.0, rules::Bound};
+const Property<Slider, double> Slider::Maximum{"Maximum", 1.0, rules::Bound};
+const Property<Slider, double> Slider::Value{"Value", 0.0, rules::Position};
 const Property<Slider, ui::Color> Slider::MinimumTrackColor{"MinimumTrackColor"};
 const Property<Slider, ui::Color> Slider::MaximumTrackColor{"MaximumTrackColor"};
 const Property<Slider, ui::Color> Slider::ThumbColor{"ThumbColor"};
@@ -45,10 +45,8 @@ std::string Slider::ValueText() const {
 }
 
 void Slider::CheckTakes(const BindableProperty& property, const ui::Value& value) const {
-  if (&property == &Value) {
-    CheckRangeNumber(property, value, RangeNumber::Position);
-  } else if (&property == &Minimum || &property == &Maximum) {
-    CheckRangeNumber(property, value, RangeNumber::Bound);
+  if (&property == &Value || &property == &Minimum || &property == &Maximum) {
+    RefuseAppearancePair(property, value);
   }
   View::CheckTakes(property, value);
 }

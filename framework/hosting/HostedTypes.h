@@ -11,6 +11,7 @@
 #include "framework/core/BindableProperty.h"
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Border.h"
+#include "framework/elements/BusyIndicator.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/CheckBox.h"
 #include "framework/elements/ColorBox.h"
@@ -142,6 +143,10 @@ inline constexpr const BindableProperty* kProgressBar[] = {
     &ProgressBar::Progress,             &ProgressBar::ProgressColor,        &VisualElement::IsEnabled,
     &Accessibility::Description,        &Accessibility::Hint,               &View::HorizontalPlacement,
 };
+inline constexpr const BindableProperty* kBusyIndicator[] = {
+    &BusyIndicator::IsRunning,          &BusyIndicator::Color,              &Accessibility::Description,
+    &Accessibility::Hint,               &View::HorizontalPlacement,
+};
 inline constexpr const BindableProperty* kColorBox[] = {
     &VisualElement::BackgroundColor,    &VisualElement::Opacity,            &VisualElement::Height,
     &VisualElement::MinimumWidth,       &VisualElement::MinimumHeight,      &Accessibility::Description,
@@ -192,6 +197,7 @@ inline constexpr HostedType kHostedTypes[] = {
     {&RadioButton::kType,    hosted::kRadioButton},
     {&Slider::kType,         hosted::kSlider,        AccessibleName::Description},
     {&ProgressBar::kType,    hosted::kProgressBar,   AccessibleName::Description},
+    {&BusyIndicator::kType,  hosted::kBusyIndicator, AccessibleName::Description},
     {&ColorBox::kType,       hosted::kColorBox,      AccessibleName::Description},
     {&Border::kType,         hosted::kBorder},
     {&Frame::kType,          hosted::kFrame},

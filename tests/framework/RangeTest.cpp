@@ -40,10 +40,14 @@ TEST(SliderValue, IsClampedToItsRangeOrRefusedWithTheProperty) {
       {Slider::Value, -3, 0, nullptr},
       {Slider::Value, kInf, 10, nullptr},
       {Slider::Value, -kInf, 0, nullptr},
-      {Slider::Value, kNaN, 4, "Slider.Value does not take NaN"},
-      {Slider::Minimum, kNaN, 4, "Slider.Minimum does not take NaN"},
-      {Slider::Maximum, kInf, 4, "Slider.Maximum does not take an infinite bound"},
-      {Slider::Minimum, -kInf, 4, "Slider.Minimum does not take an infinite bound"},
+      {Slider::Value, kNaN, 4,
+       "Slider.Value does not take this value: a place on a range is a number, not NaN"},
+      {Slider::Minimum, kNaN, 4,
+       "Slider.Minimum does not take this value: an end of a range is a finite number"},
+      {Slider::Maximum, kInf, 4,
+       "Slider.Maximum does not take this value: an end of a range is a finite number"},
+      {Slider::Minimum, -kInf, 4,
+       "Slider.Minimum does not take this value: an end of a range is a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.property.FullName() + " = " + std::to_string(c.asked));
@@ -197,7 +201,9 @@ TEST(ProgressBarProgress, IsClampedToNothingDoneToAllDoneAndNaNIsRefused) {
         try {
           bar.SetProgress(kNaN);
         } catch (const PropertyError& error) {
-          EXPECT_STREQ(error.what(), "ProgressBar.Progress does not take NaN");
+          EXPECT_STREQ(error.what(),
+                       "ProgressBar.Progress does not take this value: a place on a range is a "
+                       "number, not NaN");
           throw;
         }
       },

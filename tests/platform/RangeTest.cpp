@@ -5,15 +5,20 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QDBusVariant>
+#include <QKeySequence>
 #include <QTest>
 #include <vector>
 
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/BusyIndicator.h"
 #include "framework/elements/ProgressBar.h"
 #include "framework/elements/Slider.h"
 #include "framework/elements/VerticalStack.h"
+#include "platform/qt/appearance/MotionPreference.h"
 #include "platform/qt/views/ControlWidget.h"
 #include "platform/qt/views/Conversions.h"
+#include "platform/qt/views/handlers/ThemedBusyIndicator.h"
 #include "platform/qt/views/handlers/ThemedSlider.h"
 #include "tests/platform/RunningApp.h"
 
@@ -60,7 +65,7 @@ TEST(SliderOnQt, KeysStepTheValueWithinTheRangeOnceEach) {
       {Qt::Key_PageUp, 200}, {Qt::Key_Home, 0},
   };
   for (const auto& press : presses) {
-    SCOPED_TRACE(QTest::toString(press.key));
+    SCOPED_TRACE(QKeySequence(press.key).toString().toStdString());
     QTest::keyClick(&shown.widget, press.key);
     EXPECT_DOUBLE_EQ(shown.slider.GetValue(), press.value);
   }
@@ -164,6 +169,84 @@ TEST(ProgressBarOnQt, IsReadAsAPercentageAndDrawnInTheThemesColourInEveryState) 
       value->setCurrentValue(90.0);  // a reader cannot set a progress
       EXPECT_EQ(bar.GetProgress(), 0.375);
     }
+  }
+}
+
+// The reader's motion preference for the length of a test.
+struct ReducedMotion {
+  explicit ReducedMotion(bool reduced) { MotionPreference::Instance().SetReduced(reduced); }
+  ~ReducedMotion() { MotionPreference::Instance().SetReduced(false); }
+};
+
+TEST(BusyIndicatorOnQt, TurnsOnlyWhileRunningAndShownAndStandsStillForReducedMotion) {
+  RunningApp running(AppearanceChoice::Light);
+  ui::BusyIndicator& busy = Added(running, std::make_shared<ui::BusyIndicator>());
+  auto& widget = static_cast<ThemedBusyIndicator&>(running.WidgetOf(busy));
+  EXPECT_FALSE(widget.Turning());  // stopped: nothing moves, nothing is drawn
+  EXPECT_FALSE(widget.PartPoint(ui::BusyIndicator::Color).has_value());
+
+  busy.SetIsRunning(true);
+  EXPECT_TRUE(widget.Turning());
+  widget.hide();
+  EXPECT_FALSE(widget.Turning());
+  widget.show();
+  EXPECT_TRUE(widget.Turning());
+  {
+    ReducedMotion reduced(true);
+    EXPECT_FALSE(widget.Turning());
+    const double still = widget.Angle();
+    RunningApp::Settle();
+    EXPECT_EQ(widget.Angle(), still);
+    // Still, it shows that it runs.
+    const std::optional<QPoint> point = widget.PartPoint(ui::BusyIndicator::Color);
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(running.PixelOf(widget, *point), ColorOf(busy, ui::BusyIndicator::Color));
+  }
+  EXPECT_TRUE(widget.Turning());
+  busy.SetIsRunning(false);
+  EXPECT_FALSE(widget.Turning());
+}
+
+TEST(BusyIndicatorOnQt, IsABusyProgressBarWithNoValueAndIsDrawnInTheThemesColour) {
+  for (const AppearanceChoice appearance : {AppearanceChoice::Light, AppearanceChoice::Dark}) {
+    RunningApp running(appearance);
+    ReducedMotion reduced(true);  // so that the picture is taken where the widget says
+    ui::BusyIndicator& busy = Added(running, std::make_shared<ui::BusyIndicator>());
+    busy.SetValue(ui::Accessibility::Description, std::string("Loading"));
+    QWidget& widget = running.WidgetOf(busy);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Loading"));
+    EXPECT_EQ(accessible->valueInterface(), nullptr);
+    EXPECT_TRUE(accessible->state().invisible);
+    busy.SetIsRunning(true);
+    EXPECT_TRUE(accessible->state().busy);
+    EXPECT_FALSE(accessible->state().invisible);
+    const auto point = dynamic_cast<ControlWidget&>(widget).PartPoint(ui::BusyIndicator::Color);
+    ASSERT_TRUE(point.has_value());
+    EXPECT_EQ(running.PixelOf(widget, *point), ColorOf(busy, ui::BusyIndicator::Color));
+  }
+}
+
+TEST(MotionPreferenceTest, TheDesktopsSettingsSayWhetherMotionIsReduced) {
+  const QString portal = QStringLiteral("org.freedesktop.appearance");
+  const QString gnome = QStringLiteral("org.gnome.desktop.interface");
+  const struct {
+    QString group, key;
+    QVariant value;
+    std::optional<bool> reduced;
+  } cases[] = {
+      {portal, QStringLiteral("reduced-motion"), QVariant(1u), true},
+      {portal, QStringLiteral("reduced-motion"), QVariant(0u), false},
+      {portal, QStringLiteral("reduced-motion"), QVariant::fromValue(QDBusVariant(1u)), true},
+      {gnome, QStringLiteral("enable-animations"), QVariant(false), true},
+      {gnome, QStringLiteral("enable-animations"), QVariant(true), false},
+      {gnome, QStringLiteral("enable-animations"), QVariant(QStringLiteral("no")), std::nullopt},
+      {portal, QStringLiteral("color-scheme"), QVariant(1u), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MotionPreference::ReducedFromSetting(c.group, c.key, c.value), c.reduced)
+        << c.group.toStdString() << " " << c.key.toStdString();
   }
 }
 

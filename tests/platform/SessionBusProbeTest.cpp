@@ -79,8 +79,8 @@ class SettingsPortal final : public QDBusVirtualObject {
 
 // An address that leads with an entry that never answers: the search settles on the entry that
 // answers and names just that one to the rest of the program (Qt's own users of the bus); the
-// preference comes over it, and its changes follow.
-TEST(SessionBusProbe, ThePreferenceComesOverTheEntryThatAnswers) {
+// preferences come over it (colour scheme and motion), and their changes follow.
+TEST(SessionBusProbe, ThePreferencesComeOverTheEntryThatAnswers) {
   testing::PrivateBus bus;
   if (bus.Address().empty()) GTEST_SKIP() << "needs dbus-daemon (scripts/test installs dbus)";
   int port = 0;
@@ -103,10 +103,15 @@ TEST(SessionBusProbe, ThePreferenceComesOverTheEntryThatAnswers) {
   EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString(), bus.Address());
 
   std::vector<ui::Appearance> heard;
+  std::vector<bool> reducedMotion;
   SystemAppearance appearance;
+  appearance.FollowMotion([&](bool reduced) { reducedMotion.push_back(reduced); });
   appearance.Follow([&](ui::Appearance a) { heard.push_back(a); }, answering);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.empty(); }, 10000)) << "no answer came";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.empty() && !reducedMotion.empty(); }, 10000))
+      << "no answer came";
   EXPECT_EQ(heard[0], ui::Appearance::Dark);
+  // The portal's reduced-motion answers 1; GNOME's enable-animations, a number, is no answer.
+  EXPECT_EQ(reducedMotion, std::vector<bool>{true});
 
   QDBusMessage changed = QDBusMessage::createSignal(
       QStringLiteral("/org/freedesktop/portal/desktop"),
@@ -116,6 +121,16 @@ TEST(SessionBusProbe, ThePreferenceComesOverTheEntryThatAnswers) {
   portalSide.send(changed);
   ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 10000)) << "no change came";
   EXPECT_EQ(heard[1], ui::Appearance::Light);
+  QDBusMessage animations = QDBusMessage::createSignal(
+      QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
+  animations << QStringLiteral("org.gnome.desktop.interface") << QStringLiteral("enable-animations")
+             << QVariant::fromValue(QDBusVariant(true));
+  portalSide.send(animations);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reducedMotion.size() == 2; }, 10000))
+      << "no change came";
+  EXPECT_FALSE(reducedMotion[1]);
+  EXPECT_EQ(heard.size(), 2u);  // the colour scheme heard nothing of it
   QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
   ::close(silentTcp);
   qputenv("DBUS_SESSION_BUS_ADDRESS", before);

@@ -162,6 +162,25 @@ TEST(CheckBoxOnTheDesktop, ClickAndSpaceCheckItTheReaderHearsAndTheThemesColourI
   }
 }
 
+// The keyboard's focus shows a ring on each toggle; a click's focus does not.
+TEST(TogglesOnTheDesktop, TheKeyboardsFocusShowsARingAndAClicksDoesNot) {
+  RunningApp running(AppearanceChoice::Light);
+  auto radio = std::make_shared<ui::RadioButton>();
+  radio->SetContent("Small");
+  const std::shared_ptr<ui::View> toggles[] = {std::make_shared<ui::Switch>(),
+                                               std::make_shared<ui::CheckBox>(), radio};
+  for (const auto& toggle : toggles) {
+    QWidget& widget = Show(running, toggle);
+    const QImage rest = widget.grab().toImage();
+    widget.setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(widget.grab().toImage(), rest) << toggle->Type().name;
+    widget.clearFocus();
+    widget.setFocus(Qt::TabFocusReason);
+    EXPECT_NE(widget.grab().toImage(), rest) << toggle->Type().name;
+    widget.clearFocus();
+  }
+}
+
 // Three radio buttons of one group in the page's column, the middle one disabled.
 struct RadioGroup {
   std::shared_ptr<ui::RadioButton> radios[3];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/BusyIndicator.h"
 #include "framework/elements/ProgressBar.h"
 #include "framework/elements/Slider.h"
 #include "platform/web/views/DomHost.h"
@@ -113,6 +114,29 @@ TEST(ProgressBarInTheDom, IsAProgressbarWithAPercentageAndAFillInTheThemesColour
             "rgba(0, 0, 0, 1)");
   bar->SetProgress(0.25);
   EXPECT_EQ(Attribute(node, "aria-valuenow"), "25");
+}
+
+TEST(BusyIndicatorInTheDom, IsABusyProgressbarWithNoValueWhileRunningAndHiddenWhenStopped) {
+  DomHost host([](const std::exception&) {});
+  auto busy = std::make_shared<ui::BusyIndicator>();
+  busy->SetValue(ui::BusyIndicator::Color, ui::Colors::Black);
+  busy->SetValue(ui::Accessibility::Description, "Loading");
+  val node = host.CreateView(*busy);
+  EXPECT_EQ(Attribute(node, "role"), "progressbar");
+  EXPECT_EQ(Attribute(node, "aria-valuenow"), "(none)");  // no value: it only says work goes on
+  EXPECT_EQ(Attribute(node, "aria-label"), "Loading");
+  EXPECT_EQ(Attribute(node, "data-running"), "(none)");  // stopped: hidden, by the rules
+  EXPECT_EQ(node["styles"].call<val>("get", std::string("color")).as<std::string>(),
+            "rgba(0, 0, 0, 1)");
+  val wheel = Child(node, "busy-wheel");
+  EXPECT_EQ(Attribute(wheel, "aria-hidden"), "true");
+  EXPECT_EQ(Attribute(wheel["children"][0], "data-part"), "Color");
+
+  busy->SetIsRunning(true);
+  EXPECT_EQ(Attribute(node, "data-running"), "true");
+  EXPECT_EQ(Attribute(node, "aria-busy"), "true");
+  busy->SetIsRunning(false);
+  EXPECT_EQ(Attribute(node, "aria-busy"), "(none)");
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "platform/qt/appearance/MotionPreference.h"
 
 namespace qh::host {
 namespace {
@@ -21,6 +24,12 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
+// The settings that say whether the reader asked for reduced motion: the portal's own, and
+// GNOME's, which desktops whose portal does not carry the former still answer.
+const std::pair<QString, QString> kMotionSettings[] = {
+    {QStringLiteral("org.freedesktop.appearance"), QStringLiteral("reduced-motion")},
+    {QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")},
+};
 // How long the portal has to answer.
 constexpr std::chrono::milliseconds kWait{500};
 
@@ -70,17 +79,34 @@ void SystemAppearance::Follow(Listener listener, const std::optional<std::string
   });
 }
 
-void SystemAppearance::AskAndWatch(QDBusConnection bus) {
+void SystemAppearance::Ask(QDBusConnection& bus, const QString& group, const QString& key) {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
-  call << kGroup << kKey;
+  call << group << key;
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, int(kWait.count())), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-    w->deleteLater();
-    const QDBusMessage reply = w->reply();
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
-    if (listener_) listener_(FromPortalValue(reply.arguments().first()));
-  });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, group, key](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            const QDBusMessage reply = w->reply();
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
+            Heard(group, key, reply.arguments().first());
+          });
+}
+
+void SystemAppearance::Heard(const QString& group, const QString& key, const QVariant& value) {
+  if (group == kGroup && key == kKey) {
+    if (listener_) listener_(FromPortalValue(value));
+  } else if (const std::optional<bool> reduced =
+                 MotionPreference::ReducedFromSetting(group, key, value)) {
+    if (motionListener_) motionListener_(*reduced);
+  }
+}
+
+void SystemAppearance::AskAndWatch(QDBusConnection bus) {
+  if (listener_) Ask(bus, kGroup, kKey);
+  if (motionListener_) {
+    for (const auto& [group, key] : kMotionSettings) Ask(bus, group, key);
+  }
   // QtDBus finds the slot's parameter types by name: QDBusVariant's must be known by then.
   qRegisterMetaType<QDBusVariant>();
   bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
@@ -89,7 +115,7 @@ void SystemAppearance::AskAndWatch(QDBusConnection bus) {
 
 void SystemAppearance::OnSettingChanged(const QString& group, const QString& key,
                                         const QDBusVariant& value) {
-  if (group == kGroup && key == kKey && listener_) listener_(FromPortalValue(value.variant()));
+  Heard(group, key, value.variant());
 }
 
 }  // namespace qh::host

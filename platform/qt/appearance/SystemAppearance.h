@@ -13,13 +13,14 @@
 
 namespace qh::host {
 
-// The desktop's colour-scheme preference, read from the freedesktop settings portal over
-// D-Bus, and followed while the program runs.
+// The desktop's colour-scheme and motion preferences, read from the freedesktop settings
+// portal over D-Bus, and followed while the program runs.
 class SystemAppearance final : public QObject {
   Q_OBJECT
 
  public:
   using Listener = std::function<void(ui::Appearance)>;
+  using MotionListener = std::function<void(bool reduced)>;
 
   explicit SystemAppearance(QObject* parent = nullptr) : QObject(parent) {}
   ~SystemAppearance() override;
@@ -30,6 +31,10 @@ class SystemAppearance final : public QObject {
   // connection is made off it; the UI thread only ever asks a bus that has answered. Nothing is
   // asked without a bus: one is never launched for this.
   void Follow(Listener listener, const std::optional<std::string>& bus);
+  // Follows the desktop's motion preference as well, the same way (MotionPreference says which
+  // settings say it); an empty listener of the appearance leaves the appearance alone. Call it
+  // before Follow.
+  void FollowMotion(MotionListener listener) { motionListener_ = std::move(listener); }
   // The appearance the portal's "color-scheme" value stands for (1 prefers dark).
   static ui::Appearance FromPortalValue(const QVariant& value);
 
@@ -39,7 +44,12 @@ class SystemAppearance final : public QObject {
  private:
   void AskAndWatch(QDBusConnection bus);
 
+  void Ask(QDBusConnection& bus, const QString& group, const QString& key);
+  // A setting's value, asked or changed: to the listener it concerns, if any.
+  void Heard(const QString& group, const QString& key, const QVariant& value);
+
   Listener listener_;
+  MotionListener motionListener_;
   QString connection_;  // the session bus connection asked, once there is one
 };
 

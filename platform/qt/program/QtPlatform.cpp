@@ -21,6 +21,7 @@
 #include "framework/elements/Button.h"
 #include "framework/elements/Page.h"
 #include "framework/hosting/Window.h"
+#include "platform/qt/appearance/MotionPreference.h"
 #include "platform/qt/program/Files.h"
 #include "platform/qt/program/ProgramIdentity.h"
 #include "platform/qt/program/StandardOutput.h"
@@ -136,14 +137,18 @@ int QtPlatform::Run(std::span<const std::string>, const char*,
     return exitStatus_;
   }
 
+  // The desktop's preferences, asked without blocking, then followed: its motion always, its
+  // colour scheme unless the options chose one.
+  SystemAppearance::Listener follow;
   if (settings_.options.appearance == AppearanceChoice::System) {
-    // The desktop's preference, asked without blocking, then followed.
-    const auto follow = [this](ui::Appearance appearance) {
+    follow = [this](ui::Appearance appearance) {
       if (!host_) return;
       host_->Guard([&] { delegate_->GetApplication()->SetAppearance(appearance); });
     };
-    systemAppearance_.Follow(follow, settings_.sessionBus);
   }
+  systemAppearance_.FollowMotion(
+      [](bool reduced) { MotionPreference::Instance().SetReduced(reduced); });
+  systemAppearance_.Follow(follow, settings_.sessionBus);
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   QObject::connect(app, &QGuiApplication::applicationStateChanged, &systemAppearance_,
                    [this](Qt::ApplicationState state) {

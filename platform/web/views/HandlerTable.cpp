@@ -1,5 +1,8 @@
 #include "platform/web/views/HandlerTable.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/web/views/Handlers.h"  // made by the build from the handlers' folder
 
 namespace qh::web {
@@ -10,8 +13,14 @@ std::span<const ui::HandlerRow<DomHandler>> DomHandlerRows() {
 
 std::string HandlersCss() {
   std::string css;
+  std::vector<const char*> written;  // rules two handlers share are written once
   for (const auto& row : DomHandlerRows()) {
-    if (row.handler != nullptr) css.append(row.handler->Css()).append("\n");
+    if (row.handler == nullptr) continue;
+    const std::string_view rules = row.handler->Css();
+    if (rules.empty() || std::find(written.begin(), written.end(), rules.data()) != written.end())
+      continue;
+    written.push_back(rules.data());
+    css.append(rules).append("\n");
   }
   return css;
 }

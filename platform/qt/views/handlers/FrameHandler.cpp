@@ -11,11 +11,8 @@ namespace {
 // One unit wide, as a frame's outline is.
 constexpr qreal kOutline = 1;
 
-// The shadow's colour is taken against what the frame stands on: the theme's white shadow
-// would not show on a white page, and is drawn dark there instead.
 void MapLook(ui::Element& element, QWidget& widget, ViewHost&) {
   const auto& frame = static_cast<const ui::Frame&>(element);
-  const ui::Shadow& shadow = frame.GetShadow();
   OutlinedBox::Look look{
       .fill = ColorOf(frame, ui::VisualElement::BackgroundColor),
       .stroke = ColorOf(frame, ui::Frame::BorderColor),
@@ -23,12 +20,10 @@ void MapLook(ui::Element& element, QWidget& widget, ViewHost&) {
       .radius = std::max(0.0f, frame.Get(ui::Frame::CornerRadius)),
       .padding = ToMargins(frame.Get(ui::Frame::Padding)),
   };
-  if (frame.Get(ui::Frame::HasShadow)) {
-    const ui::ColorPtr backdrop = ui::BackdropOf(frame);
-    look.shadow = ToQColor(*shadow.ColorOver(backdrop.get()));
-    look.shadow.setAlphaF(static_cast<float>(look.shadow.alphaF() * shadow.DrawnOpacity()));
-    look.shadowRadius = shadow.DrawnRadius();
-    look.shadowOffset = {shadow.DrawnOffset().x, shadow.DrawnOffset().y};
+  if (const std::optional<ui::DrawnShadow> shadow = frame.ShadowToDraw()) {
+    look.shadow = ToQColor(*shadow->color);
+    look.shadowRadius = shadow->radius;
+    look.shadowOffset = {shadow->offset.x, shadow->offset.y};
   }
   static_cast<OutlinedBox&>(widget).SetLook(look);
 }

@@ -11,7 +11,6 @@ ToggleWidget::ToggleWidget(QAccessible::Role role, Reactions reactions, QWidget*
     : QWidget(parent), role_(role), reactions_(std::move(reactions)) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  setAttribute(Qt::WA_Hover);
 }
 
 void ToggleWidget::SetChecked(bool checked) {

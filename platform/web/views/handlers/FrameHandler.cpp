@@ -15,8 +15,6 @@ using emscripten::val;
 // One unit wide, as a frame's outline is.
 constexpr double kOutline = 1;
 
-// The shadow's colour is taken against what the frame stands on: the theme's white shadow
-// would not show on a white page, and is drawn dark there instead.
 void MapLook(ui::Element& element, val& node, DomHost&) {
   const auto& frame = static_cast<const ui::Frame&>(element);
   OutlinedBox look{
@@ -26,15 +24,11 @@ void MapLook(ui::Element& element, val& node, DomHost&) {
       .radius = std::max(0.0f, frame.Get(ui::Frame::CornerRadius)),
       .padding = Box(frame.Get(ui::Frame::Padding)),
   };
-  if (frame.Get(ui::Frame::HasShadow)) {
-    const ui::Shadow& shadow = frame.GetShadow();
-    const ui::ColorPtr backdrop = ui::BackdropOf(frame);
-    const ui::ColorPtr color = shadow.ColorOver(backdrop.get());
-    look.shadow = CssColor(ui::Color(color->Red(), color->Green(), color->Blue(),
-                                     color->Alpha() * static_cast<float>(shadow.DrawnOpacity())));
-    look.shadowRadius = shadow.DrawnRadius();
-    look.shadowX = shadow.DrawnOffset().x;
-    look.shadowY = shadow.DrawnOffset().y;
+  if (const std::optional<ui::DrawnShadow> shadow = frame.ShadowToDraw()) {
+    look.shadow = CssColor(*shadow->color);
+    look.shadowRadius = shadow->radius;
+    look.shadowX = shadow->offset.x;
+    look.shadowY = shadow->offset.y;
   }
   look.Show(node);
 }
