@@ -5,6 +5,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Border.h"
+#include "framework/elements/BusyIndicator.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/CheckBox.h"
 #include "framework/elements/ColorBox.h"
@@ -68,6 +69,10 @@ constexpr Sample kProgressBars[] = {
     {"progress-half",      "Half done",          0.5},
     {"progress-full",      "Done",               1},
     {"progress-disabled",  "A third, disabled",  0.3, false},
+};
+constexpr Sample kBusyIndicators[] = {
+    {"busy-running",  "Running",  1},
+    {"busy-stopped",  "Stopped",  0},
 };
 // The dot shown as selected, of four.
 constexpr Sample kPageIndicators[] = {
@@ -147,6 +152,11 @@ ViewPtr MakeProgressBar(const Sample& sample, const std::string&) {
   bar->SetProgress(sample.value);
   return bar;
 }
+ViewPtr MakeBusyIndicator(const Sample& sample, const std::string&) {
+  auto busy = std::make_shared<ui::BusyIndicator>();
+  busy->SetIsRunning(sample.value != 0);
+  return busy;
+}
 ViewPtr MakePageIndicator(const Sample& sample, const std::string&) {
   auto dots = std::make_shared<ui::PageIndicator>();
   dots->SetValue(ui::PageIndicator::Count, 4);
@@ -206,6 +216,7 @@ constexpr Section kSections[] = {
     {"Radio button",    kRadioButtons,    &MakeRadioButton,    Naming::OwnText,    1},
     {"Slider",          kSliders,         &MakeSlider,         Naming::Captioned,  1},
     {"Progress bar",    kProgressBars,    &MakeProgressBar,    Naming::Captioned,  1},
+    {"Busy indicator",  kBusyIndicators,  &MakeBusyIndicator,  Naming::Captioned,  2},
     {"Page indicator",  kPageIndicators,  &MakePageIndicator,  Naming::Captioned,  2},
     {"Colour box",      kColorBoxes,      &MakeColorBox,       Naming::Captioned,  2},
     {"Border",          kBorders,         &MakeBorder,         Naming::Captioned,  2},

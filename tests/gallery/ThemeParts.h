@@ -6,6 +6,7 @@
 #include "framework/core/BindableProperty.h"
 #include "framework/core/Color.h"
 #include "framework/elements/Border.h"
+#include "framework/elements/BusyIndicator.h"
 #include "framework/elements/Button.h"
 #include "framework/elements/CheckBox.h"
 #include "framework/elements/Element.h"
@@ -80,6 +81,8 @@ inline constexpr ThemePart kThemeParts[] = {
     {"progress-half",      &ui::ProgressBar::ProgressColor,  Paint::Fill,  "Iris",    "Snow"},
     {"progress-full",      &ui::ProgressBar::ProgressColor,  Paint::Fill},
     {"progress-disabled",  &ui::ProgressBar::ProgressColor,  Paint::Fill,  "Pewter",  "Iron"},
+    // Stopped, a busy indicator draws nothing.
+    {"busy-running",  &ui::BusyIndicator::Color,  Paint::Fill,  "Iris",  "Snow"},
     {"pageindicator-first",  &ui::PageIndicator::SelectedDotColor,  Paint::Fill,  "Onyx",    "Mist"},
     {"pageindicator-first",  &ui::PageIndicator::DotColor,          Paint::Fill,  "Silver",  "Steel"},
     {"pageindicator-last",   &ui::PageIndicator::SelectedDotColor,  Paint::Fill},
