@@ -130,8 +130,14 @@ def start_web(session):
         return False
     # The page is busy (aria-busy) until its module has taken over the first frame, which
     # makes its nodes its own: the walk waits for that.
-    taken_over = wait_for(lambda: pyatspi.findDescendant(
-        first.getApplication(), lambda n: n.getState().contains(pyatspi.STATE_BUSY)) is None, 30)
+    def busy():
+        node = first
+        while node is not None and node.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
+            if node.getState().contains(pyatspi.STATE_BUSY):
+                return True
+            node = node.parent
+        return False
+    taken_over = wait_for(lambda: not busy(), 30)
     check("the module takes the page over", taken_over)
     window = session.xdotool("search", "--class", "chromium").split()[-1]
     session.spoken_after(lambda: session.xdotool("windowfocus", window), "", settle=3, seconds=0)
