@@ -35,6 +35,19 @@ CHECK_BOXES = ["Check box starting checked check box checked.",
                "Check box starting unchecked check box not checked."]
 SLIDERS = ["Slider starting value 0 slider 0.", "Slider starting value 50 of 100 slider 50.",
            "Slider starting value 100 slider 100."]
+# Orca 48 in Chromium: the words of Orca 43's walk with Orca 48's role names.
+WEB_48 = {"stops": ["Enabled button.",
+                    "Switch starting on switch on.",
+                    "Switch starting off switch off."] + CHECK_BOXES
+          + [("Radio button starting checked.", "selected radio button"),
+             "Slider starting value 0 horizontal slider 0.",
+             "Slider starting value 50 of 100 horizontal slider 50.",
+             "Slider starting value 100 horizontal slider 100.",
+             "Page indicator starting page 1 of 4 horizontal slider Page 1 of 4.",
+             "Page indicator starting page 4 of 4 horizontal slider Page 4 of 4.",
+             "Picture button starting enabled button."],
+          "toggles": [],
+          "arrows": [(6, "Right", "1")]}
 ORCA_SAYS = {
     43: {"desktop": {"stops": ["Enabled push button.",
                                "Switch starting on check box checked.",
@@ -61,13 +74,22 @@ ORCA_SAYS = {
                  # (it is when Tab brings the focus): toggles are heard on the desktop.
                  "toggles": [],
                  "arrows": [(6, "Right", "1")]}},
-    # Unheard here (this machine's Orca is 43): the same walk in Orca 48's words as its
-    # welcome-page tests have them.
-    48: {host: {"stops": ["Enabled button.",
-                          "Switch starting on switch on.",
-                          "Switch starting off switch off."] + CHECK_BOXES,
-                "toggles": [(1, "off"), (3, "not checked")],
-                "arrows": []} for host in ("desktop", "web")},
+    # Orca 48 says a slider's value and then a percentage, and a radio button's state on the
+    # line of its name; a switch is a check box on the desktop (Qt has no switch role).
+    48: {"desktop": {"stops": ["Enabled button.",
+                               "Switch starting on check box checked.",
+                               "Switch starting off check box not checked."] + CHECK_BOXES
+                     + ["Radio button starting checked selected radio button.",
+                        "Radio button starting unchecked not selected radio button.",
+                        "Slider starting value 0 slider 0 0 percent.",
+                        "Slider starting value 50 of 100 slider 50 50 percent.",
+                        "Slider starting value 100 slider 100 100 percent.",
+                        "Page indicator starting page 1 of 4 slider 1 25 percent.",
+                        "Page indicator starting page 4 of 4 slider 4 100 percent.",
+                        "Picture button starting enabled button."],
+                     "toggles": [(1, "not checked"), (3, "not checked")],
+                     "arrows": [(7, "Right", "1")]},
+         "web": WEB_48},
 }
 
 
@@ -79,6 +101,8 @@ SETTLE = 2.5
 def stop_name(stop):
     """The accessible name a stop's words start with: up to the role Orca says after it."""
     line = stop if isinstance(stop, str) else stop[0]
+    if line.endswith(" button."):  # Orca 48's word for a push button
+        return line[: -len(" button.")]
     return re.split(r" (?:switch|check box|horizontal slider|push button)\b|\.$", line)[0]
 
 

@@ -282,6 +282,8 @@ TEST(PageIndicatorOnQt, TheReaderMovesItByDotOrKeyAndHearsThePage) {
   EXPECT_EQ(accessible.text(QAccessible::Value), QStringLiteral("Page 4 of 4"));
   EXPECT_EQ(accessible.valueInterface()->currentValue().toInt(), 4);
   EXPECT_EQ(accessible.valueInterface()->maximumValue().toInt(), 4);
+  // From 0, so that the last page is the whole range to a reader that takes value / width.
+  EXPECT_EQ(accessible.valueInterface()->minimumValue().toInt(), 0);
   EXPECT_TRUE(accessible.state().focusable);
 }
 

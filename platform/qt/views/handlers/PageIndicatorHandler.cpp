@@ -106,7 +106,9 @@ class DotRow final : public QWidget, public ControlWidget {
   Look look_;
 };
 
-// A slider from page 1 to the last, its value read as "Page 2 of 5"; named by its description.
+// A slider whose value is the page's number, read as "Page 2 of 5"; named by its description.
+// Its range starts at 0, not 1: a reader that works out a percentage as the value over the
+// range's width (Orca 48 does) then says the last page is 100 percent, not 133.
 class AccessibleDotRow final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit AccessibleDotRow(DotRow* row) : QAccessibleWidget(row, QAccessible::Slider) {}
@@ -121,7 +123,7 @@ class AccessibleDotRow final : public QAccessibleWidget, public QAccessibleValue
   QVariant currentValue() const override { return Row().Current().position + 1; }
   void setCurrentValue(const QVariant&) override {}
   QVariant maximumValue() const override { return std::max(1, Row().Current().count); }
-  QVariant minimumValue() const override { return 1; }
+  QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
 
  private:
