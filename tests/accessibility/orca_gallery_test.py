@@ -35,19 +35,23 @@ CHECK_BOXES = ["Check box starting checked check box checked.",
                "Check box starting unchecked check box not checked."]
 SLIDERS = ["Slider starting value 0 slider 0.", "Slider starting value 50 of 100 slider 50.",
            "Slider starting value 100 slider 100."]
-# Orca 48 in Chromium: the words of Orca 43's walk with Orca 48's role names.
+# Orca 48 in Chromium, as heard on Debian 13: a switch's state before its role, a radio
+# button's on the line of its name, and a range's value then a percentage.
 WEB_48 = {"stops": ["Enabled button.",
-                    "Switch starting on switch on.",
-                    "Switch starting off switch off."] + CHECK_BOXES
-          + [("Radio button starting checked.", "selected radio button"),
-             "Slider starting value 0 horizontal slider 0.",
-             "Slider starting value 50 of 100 horizontal slider 50.",
-             "Slider starting value 100 horizontal slider 100.",
-             "Page indicator starting page 1 of 4 horizontal slider Page 1 of 4.",
-             "Page indicator starting page 4 of 4 horizontal slider Page 4 of 4.",
+                    "Switch starting on on switch.",
+                    "Switch starting off off switch."] + CHECK_BOXES
+          + ["Radio button starting checked selected radio button.",
+             "Slider starting value 0 horizontal slider 0 0 percent.",
+             "Slider starting value 50 of 100 horizontal slider 50 50 percent.",
+             "Slider starting value 100 horizontal slider 100 100 percent.",
+             "Page indicator starting page 1 of 4 horizontal slider Page 1 of 4 0 percent.",
+             "Page indicator starting page 4 of 4 horizontal slider Page 4 of 4 100 percent.",
              "Picture button starting enabled button."],
           "toggles": [],
-          "arrows": [(6, "Right", "1")]}
+          # An arrow on the slider was heard once in four runs on Debian 13: with the focus
+          # given through AT-SPI, Orca 48 mostly stays silent after the key (not even a
+          # caret's move). The browser test holds the keys' values in Chromium.
+          "arrows": []}
 ORCA_SAYS = {
     43: {"desktop": {"stops": ["Enabled push button.",
                                "Switch starting on check box checked.",
@@ -101,9 +105,10 @@ SETTLE = 2.5
 def stop_name(stop):
     """The accessible name a stop's words start with: up to the role Orca says after it."""
     line = stop if isinstance(stop, str) else stop[0]
-    if line.endswith(" button."):  # Orca 48's word for a push button
-        return line[: -len(" button.")]
-    return re.split(r" (?:switch|check box|horizontal slider|push button)\b|\.$", line)[0]
+    # What each release says after the name: the role and the state, in either order.
+    after = re.search(r" (?:(?:on|off) switch|switch \w+|(?:not )?selected radio button|"
+                      r"(?:push )?button|check box .*|horizontal slider .*)\.$", line)
+    return line[: after.start()] if after else line.rstrip(".")
 
 
 def focus(name):
