@@ -11,6 +11,7 @@
 #include "gallery/GalleryDelegate.h"
 #include "pages/WelcomePage.h"
 #include "platform/qt/program/QtPlatform.h"
+#include "platform/qt/views/HandlerTable.h"
 #include "platform/qt/views/ViewHost.h"
 
 namespace qh::bench {
@@ -19,6 +20,7 @@ namespace {
 // The Qt platform in light, driven by the benchmark rather than a main loop.
 host::QtPlatform::Settings Embedded() {
   host::QtPlatform::Settings settings;
+  settings.views = host::ViewHandlerRows();
   settings.options.appearance = host::AppearanceChoice::Light;
   settings.runEventLoop = false;
   return settings;

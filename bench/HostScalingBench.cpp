@@ -15,6 +15,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/GeneratedPage.h"
 #include "platform/qt/fonts/FontRegistry.h"
+#include "platform/qt/views/HandlerTable.h"
 #include "platform/qt/views/ViewHost.h"
 
 namespace qh::bench {
@@ -40,7 +41,8 @@ void Settle() {
 struct ShownPage {
   ThemedApp themed;
   host::Bundle bundle = host::Bundle::Embedded();
-  host::ViewHost host{bundle, Fonts(), [](const std::exception& e) { throw e; }};
+  host::ViewHost host{bundle, Fonts(), host::ViewHandlerRows(),
+                      [](const std::exception& e) { throw e; }};
   GeneratedPage generated;
   std::unique_ptr<QWidget> top;
 

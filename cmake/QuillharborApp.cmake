@@ -8,6 +8,10 @@
 #     DELEGATE ns::AppDelegate         its delegate's class (the host makes it by its name)
 #     DELEGATE_HEADER app/AppDelegate.h  the header that declares it
 #     SOURCES ... | LIBRARIES ...      its code (libraries are linked whole, as objects should be)
+#     [VIEWS Shell Label ...]          the kinds of element its pages have: the program links
+#                                      their hosts' handlers and no others (every kind when
+#                                      left out); a page with a kind not named is refused when
+#                                      shown, by a failure that names the kind
 #     FONTS ... PICTURES ...           the bundle: embedded on the desktop, files of the site
 #     ICON icon.svg                    the menu's and the site's icon
 #     [MASKABLE_ICON icon.svg]         the installed web app's icon, drawn to be cropped
@@ -64,12 +68,36 @@ endfunction()
 
 # The program's main: the app's identity handed to the host, which knows no app.
 function(_quillharbor_write_main output host)
+  # The handlers of the kinds the app names, or the host's whole table.
+  if(host STREQUAL "web")
+    set(folder platform/web)
+    set(namespace qh::web)
+    set(base DomHandler)
+    set(every DomHandlerRows)
+  else()
+    set(folder platform/qt)
+    set(namespace qh::host)
+    set(base ViewHandler)
+    set(every ViewHandlerRows)
+  endif()
+  if(APP_VIEWS)
+    set(views_includes "")
+    set(views "ui::SomeHandlerRowsOf<${namespace}::${base}")
+    foreach(kind IN LISTS APP_VIEWS)
+      string(APPEND views_includes "#include \"${folder}/views/handlers/${kind}Handler.h\"\n")
+      string(APPEND views ",\n      ${namespace}::${kind}Handler")
+    endforeach()
+    string(APPEND views ">()")
+  else()
+    set(views_includes "#include \"${folder}/views/HandlerTable.h\"\n")
+    set(views "${namespace}::${every}()")
+  endif()
   if(host STREQUAL "web")
     set(content [=[// Written by quillharbor_add_app: the @APP_NAME@ web page's module.
 #include "@APP_DELEGATE_HEADER@"
 #include "framework/hosting/ClassRegistry.h"
 #include "platform/web/program/WebProgram.h"
-
+@views_includes@
 namespace {
 
 constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@title@", "@APP_ID@", "@version@",
@@ -80,7 +108,7 @@ constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@title@", "@APP_ID@", "@vers
 int main() {
   // The host makes the delegate by its name.
   ui::ClassRegistry::Register(@APP_DELEGATE@::kType);
-  return qh::web::RunWebProgram(kApp);
+  return qh::web::RunWebProgram(kApp, @views@);
 }
 ]=])
   else()
@@ -88,7 +116,7 @@ int main() {
 #include "@APP_DELEGATE_HEADER@"
 #include "framework/hosting/ClassRegistry.h"
 #include "platform/qt/program/Program.h"
-
+@views_includes@
 namespace {
 
 constexpr qh::host::AppIdentity kApp{"@APP_NAME@", "@title@", "@APP_ID@", "@version@",
@@ -106,7 +134,7 @@ void HoldSignalsFromTheStart(int, char**, char**) {
 int main(int argc, char** argv) {
   // The host makes the delegate by its name.
   ui::ClassRegistry::Register(@APP_DELEGATE@::kType);
-  return qh::host::RunProgram(argc, argv, kApp);
+  return qh::host::RunProgram(argc, argv, kApp, @views@);
 }
 ]=])
   endif()
@@ -119,7 +147,8 @@ function(quillharbor_add_app)
   set(one NAME TITLE ID VERSION DELEGATE DELEGATE_HEADER ICON MASKABLE_ICON SUMMARY DESCRIPTION
           PACKAGE_SUMMARY DESKTOP_ENTRY METAINFO MAN_PAGE CHANGELOG MAINTAINER HOMEPAGE SECTION
           BACKGROUND_COLOR DARK_BACKGROUND_COLOR SITE_DIR)
-  cmake_parse_arguments(PARSE_ARGV 0 APP "" "${one}" "SOURCES;LIBRARIES;FONTS;PICTURES;DOCS")
+  cmake_parse_arguments(PARSE_ARGV 0 APP "" "${one}"
+                        "SOURCES;LIBRARIES;FONTS;PICTURES;DOCS;VIEWS")
   if(APP_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillharbor_add_app: unknown arguments ${APP_UNPARSED_ARGUMENTS}")
   endif()
@@ -142,6 +171,13 @@ function(quillharbor_add_app)
     message(FATAL_ERROR "quillharbor_add_app: DELEGATE_HEADER '${APP_DELEGATE_HEADER}' is not "
                         "a header's path")
   endif()
+  foreach(kind IN LISTS APP_VIEWS)
+    if(NOT kind MATCHES "^[A-Z][A-Za-z0-9]*$")
+      message(FATAL_ERROR "quillharbor_add_app: VIEWS names '${kind}', which is not the name of "
+                          "a kind of element (such as Label)")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES APP_VIEWS)
   foreach(text TITLE VERSION SUMMARY)
     _quillharbor_check_text(${text} "${APP_${text}}")
   endforeach()

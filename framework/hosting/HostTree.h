@@ -132,7 +132,10 @@ class HostTree {
     if (row == nullptr || row->handler == nullptr) {
       throw std::logic_error(
           "the " + std::string(hostName_) + " cannot show a " + std::string(element.Type().name) +
-          (row == nullptr ? ": no handler shows that type" : ": its parent draws it"));
+          (row != nullptr ? ": its parent draws it"
+           : IsHosted(element.Type())
+               ? ": this program was built without its view (VIEWS of quillharbor_add_app)"
+               : ": no handler shows that type"));
     }
     return *row->handler;
   }

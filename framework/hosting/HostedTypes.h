@@ -255,23 +255,34 @@ struct HandlerShowsAHostedType {
                 "the handler in this instantiation shows a type that is not hosted");
   static constexpr bool kChecked = true;
 };
+template <class Handler, class... Handlers>
+struct HandlerAloneForItsType {
+  static_assert(TimesShown<Handlers...>(Handler::kShows) == 1,
+                "the type the handler in this instantiation shows has another handler too");
+  static constexpr bool kChecked = true;
+};
 template <class... Handlers, std::size_t... I>
 constexpr bool ShowsEachHostedTypeOnce(std::index_sequence<I...>) {
   return (HostedTypeShownOnce<kHostedTypes[I].type, Handlers...>::kChecked && ...) &&
          (HandlerShowsAHostedType<Handlers>::kChecked && ...);
+}
+template <class... Handlers>
+constexpr bool ShowsSomeHostedTypesOnce() {
+  return ((HandlerShowsAHostedType<Handlers>::kChecked &&
+           HandlerAloneForItsType<Handlers, Handlers...>::kChecked) &&
+          ...);
 }
 
 // The one instance of each handler class.
 template <class Handler>
 inline const Handler kHandler{};
 
-// A platform's handler table: its handlers (each names the type it shows as `kShows`), derived
-// from `Base`, and the types drawn by their parents. A type in neither is refused by the host;
-// a platform that leaves a hosted type without a handler does not compile.
+// A handler table of some of a platform's handlers (each names the type it shows as `kShows`),
+// derived from `Base`, and the types drawn by their parents: a program's, which links the
+// handlers of the types its pages show and no others. A type in neither is refused by the host.
 template <class Base, class... Handlers>
-std::span<const HandlerRow<Base>> HandlerRowsOf() {
-  static_assert(
-      ShowsEachHostedTypeOnce<Handlers...>(std::make_index_sequence<std::size(kHostedTypes)>()));
+std::span<const HandlerRow<Base>> SomeHandlerRowsOf() {
+  static_assert(ShowsSomeHostedTypesOnce<Handlers...>());
   static constexpr auto kRows = [] {
     std::array<HandlerRow<Base>, sizeof...(Handlers) + std::size(kDrawnByParent)> rows{};
     std::size_t i = 0;
@@ -282,6 +293,15 @@ std::span<const HandlerRow<Base>> HandlerRowsOf() {
   return kRows;
 }
 
+// A platform's whole handler table: as above, and a platform that leaves a hosted type without
+// a handler does not compile.
+template <class Base, class... Handlers>
+std::span<const HandlerRow<Base>> HandlerRowsOf() {
+  static_assert(
+      ShowsEachHostedTypeOnce<Handlers...>(std::make_index_sequence<std::size(kHostedTypes)>()));
+  return SomeHandlerRowsOf<Base, Handlers...>();
+}
+
 // A platform's handlers as one type: what the build lists from the host's handler folder.
 template <class... Handlers>
 struct HandlerList {};
@@ -289,6 +309,10 @@ struct HandlerList {};
 template <class Base, class... Handlers>
 std::span<const HandlerRow<Base>> HandlerRowsOf(HandlerList<Handlers...>) {
   return HandlerRowsOf<Base, Handlers...>();
+}
+template <class Base, class... Handlers>
+std::span<const HandlerRow<Base>> SomeHandlerRowsOf(HandlerList<Handlers...>) {
+  return SomeHandlerRowsOf<Base, Handlers...>();
 }
 
 // A table with `HandlerOf<type>` for every hosted type, and `Extra...` after them: for tables

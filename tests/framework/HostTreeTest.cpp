@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "framework/elements/Label.h"
 #include "framework/elements/ScrollView.h"
 #include "framework/elements/ShellItem.h"
+#include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "framework/hosting/HostTree.h"
 #include "framework/hosting/HostedTypes.h"
@@ -83,8 +85,9 @@ struct RecordingHandlerOf final : RecordingHandler {
 class RecordingHost final : public ui::HostTree<Node, RecordingHandler> {
  public:
   RecordingHost()
-      : HostTree("recording host",
-                 ui::HandlerRowsForEachHostedType<RecordingHandler, RecordingHandlerOf>(),
+      : RecordingHost(ui::HandlerRowsForEachHostedType<RecordingHandler, RecordingHandlerOf>()) {}
+  explicit RecordingHost(std::span<const ui::HandlerRow<RecordingHandler>> handlers)
+      : HostTree("recording host", handlers,
                  [this](const std::exception& e) { failures.emplace_back(e.what()); }) {}
 
   std::vector<std::string> failures;
@@ -232,6 +235,27 @@ TEST(HostTree, ATypeNoHandlerShowsIsRefusedByNameAndATypeItsParentDrawsIsSkipped
 
   auto item = std::make_shared<ui::ShellItem>();
   EXPECT_THROW(host.Show(*item, nullptr), std::logic_error);  // only its parent draws it
+}
+
+// A program that names the kinds of element its pages have links only their handlers; a kind
+// the hosts show but the program left out is refused, and the message says where to add it.
+TEST(HostTree, AProgramShowsTheKindsItNamesAndRefusesAnotherSayingWhy) {
+  RecordingHost host(
+      ui::SomeHandlerRowsOf<RecordingHandler, RecordingHandlerOf<&ui::VerticalStack::kType>,
+                            RecordingHandlerOf<&ui::Label::kType>>());
+  auto stack = std::make_shared<ui::VerticalStack>();
+  stack->Add(MakeLabel("one"));
+  Node root = host.Show(*stack, nullptr);
+  ASSERT_EQ(root->children.size(), 1U);
+  try {
+    stack->Add(std::make_shared<ui::Switch>());
+    FAIL() << "a kind the program left out was shown";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "the recording host cannot show a Switch: this program was built without its "
+                 "view (VIEWS of quillharbor_add_app)");
+  }
+  EXPECT_THROW(stack->Add(std::make_shared<fixture::UnhostedView>()), std::logic_error);
 }
 
 TEST(HostTree, APlatformFailureIsReportedNotThrownThroughTheEventLoop) {

@@ -13,6 +13,7 @@
 #include "platform/qt/program/ProgramIdentity.h"
 #include "platform/qt/program/QtPlatform.h"
 #include "platform/qt/views/ControlWidget.h"
+#include "platform/qt/views/HandlerTable.h"
 #include "tests/gallery/ThemeParts.h"
 
 namespace gallery::testing {
@@ -28,6 +29,7 @@ struct RunningGallery {
 
   static QtPlatform::Settings Embedded(AppearanceChoice appearance) {
     QtPlatform::Settings settings;
+    settings.views = qh::host::ViewHandlerRows();
     settings.options.appearance = appearance;
     settings.runEventLoop = false;
     return settings;

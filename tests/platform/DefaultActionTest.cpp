@@ -13,6 +13,7 @@
 #include "framework/hosting/AppBuilder.h"
 #include "framework/hosting/Platform.h"
 #include "platform/qt/program/QtPlatform.h"
+#include "platform/qt/views/HandlerTable.h"
 #include "resources/QuillharborModule.h"
 
 namespace qh::host {
@@ -83,6 +84,7 @@ class NoActionDelegate final : public ui::ApplicationDelegate {
 
 QtPlatform::Settings Tapping(int taps) {
   QtPlatform::Settings settings;
+  settings.views = ViewHandlerRows();
   settings.options.appearance = AppearanceChoice::Light;
   settings.options.taps = taps;
   settings.runEventLoop = false;

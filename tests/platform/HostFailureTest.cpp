@@ -32,6 +32,7 @@ class PalettelessDelegate final : public ui::ApplicationDelegate {
 
 TEST(HostFailures, AThemeFailureAtLaunchIsOneLineWithItsPosition) {
   QtPlatform::Settings settings;
+  settings.views = ViewHandlerRows();
   settings.runEventLoop = false;
   QtPlatform platform(std::move(settings));
   ::testing::internal::CaptureStderr();

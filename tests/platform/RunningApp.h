@@ -12,6 +12,7 @@
 #include "framework/hosting/Window.h"
 #include "pages/WelcomePage.h"
 #include "platform/qt/program/QtPlatform.h"
+#include "platform/qt/views/HandlerTable.h"
 
 namespace qh::host::testing {
 
@@ -23,6 +24,7 @@ struct RunningApp {
 
   static QtPlatform::Settings Embedded(AppearanceChoice appearance) {
     QtPlatform::Settings settings;
+    settings.views = ViewHandlerRows();
     settings.options.appearance = appearance;
     settings.runEventLoop = false;
     return settings;

@@ -15,6 +15,7 @@
 #include "framework/elements/Label.h"
 #include "framework/elements/PageIndicator.h"
 #include "platform/web/views/DomHost.h"
+#include "platform/web/views/HandlerTable.h"
 
 namespace qh::web {
 namespace {
@@ -31,7 +32,7 @@ std::string Style(const val& node, const char* name) {
 }
 
 struct Shown {
-  DomHost host{[](const std::exception& e) { FAIL() << e.what(); }};
+  DomHost host{DomHandlerRows(), [](const std::exception& e) { FAIL() << e.what(); }};
   val node;
   explicit Shown(ui::Element& element) : node(host.CreateView(element)) {}
 };

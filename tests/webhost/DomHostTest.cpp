@@ -13,6 +13,7 @@
 #include "framework/elements/Label.h"
 #include "framework/elements/VerticalStack.h"
 #include "platform/web/views/DomHost.h"
+#include "platform/web/views/HandlerTable.h"
 #include "tests/common/UnhostedView.h"
 #include "tests/webhost/NodeReading.h"
 
@@ -23,7 +24,7 @@ using emscripten::val;
 using testing::Attribute;
 
 TEST(DomHost, AnElementTypeTheWebHostCannotShowIsRefusedByName) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto column = std::make_shared<ui::VerticalStack>();
   host.CreateView(*column);
   try {
@@ -35,7 +36,7 @@ TEST(DomHost, AnElementTypeTheWebHostCannotShowIsRefusedByName) {
 }
 
 TEST(DomHost, ChildrenTakeTheirPlaceAndLeaveTheDocument) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto column = std::make_shared<ui::VerticalStack>();
   auto first = std::make_shared<ui::Label>();
   first->SetValue(ui::Label::Text, "first");
@@ -58,7 +59,7 @@ TEST(DomHost, ChildrenTakeTheirPlaceAndLeaveTheDocument) {
 // As on the desktop: a picture whose source is cleared shows nothing, and is named by its
 // description, the hint being its description.
 TEST(DomHost, APictureClearedShowsNothingAndIsNamedByItsDescription) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto picture = std::make_shared<ui::Image>();
   picture->SetValue(ui::Image::Source, ui::ImageSource::FromFile("lighthouse.svg"));
   picture->SetValue(ui::Accessibility::Description, "A lighthouse");
@@ -76,7 +77,7 @@ TEST(DomHost, APictureClearedShowsNothingAndIsNamedByItsDescription) {
 // The page's script finds what to give early taps by the host's mark: on the button the page
 // names its default action, whether shown before or after it was named, and on no other.
 TEST(DomHost, ThePagesDefaultActionAloneIsMarked) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto page = std::make_shared<ui::ContentPage>();
   auto column = std::make_shared<ui::VerticalStack>();
   auto first = std::make_shared<ui::Button>();
@@ -107,7 +108,7 @@ TEST(DomHost, ThePagesDefaultActionAloneIsMarked) {
 }
 
 TEST(DomHost, ADisabledLabelSaysSoToAssistiveTechnology) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto label = std::make_shared<ui::Label>();
   val node = host.CreateView(*label);
   EXPECT_EQ(Attribute(node, "aria-disabled"), "(none)");

@@ -9,6 +9,7 @@
 #include "framework/elements/HorizontalStack.h"
 #include "framework/elements/Label.h"
 #include "platform/web/views/DomHost.h"
+#include "platform/web/views/HandlerTable.h"
 
 namespace qh::web {
 namespace {
@@ -31,7 +32,7 @@ std::shared_ptr<ui::Label> Placed(Placement horizontal, Placement vertical) {
 }
 
 TEST(WebLayout, ARowGrowsItsFillersAndPlacesEachChildAcross) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto row = std::make_shared<ui::HorizontalStack>();
   row->SetValue(ui::HorizontalStack::Spacing, 12);
   row->SetValue(ui::HorizontalStack::Padding, ui::Thickness(4, 2));
@@ -61,7 +62,7 @@ TEST(WebLayout, ARowGrowsItsFillersAndPlacesEachChildAcross) {
 }
 
 TEST(WebLayout, AGridHasItsTracksAndEachChildItsLinesAndPlaceInTheCell) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto grid = std::make_shared<ui::Grid>();
   grid->SetColumns(
       {GridLength::Auto(), GridLength::Star(1), GridLength::Star(2.5), GridLength::Fixed(40)});

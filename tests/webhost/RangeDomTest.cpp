@@ -12,6 +12,7 @@
 #include "framework/elements/ProgressBar.h"
 #include "framework/elements/Slider.h"
 #include "platform/web/views/DomHost.h"
+#include "platform/web/views/HandlerTable.h"
 
 namespace qh::web {
 namespace {
@@ -28,7 +29,7 @@ val Child(val& node, const char* className) {
 }
 
 TEST(SliderInTheDom, IsANativeRangeInputOverTheThemesDrawing) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto slider = std::make_shared<ui::Slider>();
   slider->SetValue(ui::Slider::Maximum, 100);
   slider->SetValue(25.0);
@@ -70,7 +71,7 @@ TEST(SliderInTheDom, IsANativeRangeInputOverTheThemesDrawing) {
 }
 
 TEST(SliderInTheDom, TheReadersInputSetsTheValueOnceClampedAndNonsenseIsIgnored) {
-  DomHost host([](const std::exception& e) { FAIL() << e.what(); });
+  DomHost host(DomHandlerRows(), [](const std::exception& e) { FAIL() << e.what(); });
   auto slider = std::make_shared<ui::Slider>();
   slider->SetValue(ui::Slider::Maximum, 10);
   val node = host.CreateView(*slider);
@@ -96,7 +97,7 @@ TEST(SliderInTheDom, TheReadersInputSetsTheValueOnceClampedAndNonsenseIsIgnored)
 }
 
 TEST(ProgressBarInTheDom, IsAProgressbarWithAPercentageAndAFillInTheThemesColour) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto bar = std::make_shared<ui::ProgressBar>();
   bar->SetValue(ui::ProgressBar::ProgressColor, ui::Colors::Black);
   bar->SetValue(ui::Accessibility::Description, "Download");
@@ -117,7 +118,7 @@ TEST(ProgressBarInTheDom, IsAProgressbarWithAPercentageAndAFillInTheThemesColour
 }
 
 TEST(BusyIndicatorInTheDom, IsABusyProgressbarWithNoValueWhileRunningAndHiddenWhenStopped) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto busy = std::make_shared<ui::BusyIndicator>();
   busy->SetValue(ui::BusyIndicator::Color, ui::Colors::Black);
   busy->SetValue(ui::Accessibility::Description, "Loading");

@@ -12,6 +12,7 @@
 #include "framework/elements/Switch.h"
 #include "framework/elements/VerticalStack.h"
 #include "platform/web/views/DomHost.h"
+#include "platform/web/views/HandlerTable.h"
 #include "tests/webhost/NodeReading.h"
 
 namespace qh::web {
@@ -23,7 +24,7 @@ using testing::Attribute;
 using testing::Style;
 
 TEST(SwitchOnTheWeb, IsAButtonWithTheSwitchRoleThatAClickFlipsOnce) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto sw = std::make_shared<ui::Switch>();
   sw->SetElementId("wifi");
   sw->SetValue(ui::Accessibility::Description, "Wi-Fi");
@@ -58,7 +59,7 @@ TEST(SwitchOnTheWeb, IsAButtonWithTheSwitchRoleThatAClickFlipsOnce) {
 
 // A thumb the colour of its track is ringed while on, so that "on" still shows.
 TEST(SwitchOnTheWeb, AThumbThatLooksLikeItsTrackIsRingedWhileOn) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto sw = std::make_shared<ui::Switch>();
   sw->SetValue(ui::Switch::OnColor, ui::Color::FromRgb(0xacacac));
   sw->SetValue(ui::Switch::ThumbColor, ui::Color::FromRgb(0xacacac));
@@ -71,7 +72,7 @@ TEST(SwitchOnTheWeb, AThumbThatLooksLikeItsTrackIsRingedWhileOn) {
 }
 
 TEST(CheckBoxOnTheWeb, IsANativeCheckBoxTheElementFollows) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto box = std::make_shared<ui::CheckBox>();
   box->SetElementId("remember");
   box->SetValue(ui::Accessibility::Description, "Remember me");
@@ -105,7 +106,7 @@ TEST(CheckBoxOnTheWeb, IsANativeCheckBoxTheElementFollows) {
 }
 
 TEST(RadioButtonOnTheWeb, NativeRadiosOfOneGroupShareANameAndTheirLabel) {
-  DomHost host([](const std::exception&) {});
+  DomHost host(DomHandlerRows(), [](const std::exception&) {});
   auto column = std::make_shared<ui::VerticalStack>();
   auto small = std::make_shared<ui::RadioButton>();
   auto large = std::make_shared<ui::RadioButton>();

@@ -266,7 +266,7 @@ void HoldTerminationSignals() {
   ::pthread_sigmask(SIG_BLOCK, &terminating, nullptr);
 }
 
-int RunProgram(int argc, char** argv, const AppIdentity& app) {
+int RunProgram(int argc, char** argv, const AppIdentity& app, ViewHandlerTable views) {
   GuardStandardDescriptors();  // first: what it opens takes descriptors 0 to 2, if missing
   SetProgramIdentity(app);
   PrepareWatchdogLine();
@@ -343,6 +343,7 @@ int RunProgram(int argc, char** argv, const AppIdentity& app) {
 
   try {
     QtPlatform::Settings settings;
+    settings.views = views;
     settings.options = parsed.options;
     settings.bundle = Bundle::FromEnvironment();
     settings.fontStart = fontStart;

@@ -174,7 +174,7 @@ void QtPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts)
   // The app's own font is the default too, so that no other font is loaded (and no system
   // font looked up) for the widgets the theme does not dress.
   QApplication::setFont(fonts_.DefaultFont(kDefaultPixelSize));
-  host_ = std::make_unique<ViewHost>(settings_.bundle, fonts_,
+  host_ = std::make_unique<ViewHost>(settings_.bundle, fonts_, settings_.views,
                                      [this](const std::exception& e) { Fail(e); });
   host_->KeepPicturesIn(settings_.cache);
   QWidget* top = host_->CreateView(*window.RootPage(), nullptr);

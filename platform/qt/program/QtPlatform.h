@@ -21,6 +21,8 @@ namespace qh::host {
 class QtPlatform final : public ui::Platform {
  public:
   struct Settings {
+    // The handlers of the views the app's pages have (ViewHandlerRows(): every one).
+    ViewHandlerTable views;
     Options options;
     Bundle bundle = Bundle::Embedded();
     // Where what a start can skip the next time is kept (the pictures' first renderings);

@@ -4,7 +4,7 @@
 
 namespace qh::host {
 
-std::span<const ui::HandlerRow<ViewHandler>> ViewHandlerRows() {
+ViewHandlerTable ViewHandlerRows() {
   return ui::HandlerRowsOf<ViewHandler>(Handlers{});
 }
 

@@ -1,14 +1,12 @@
 #include "platform/qt/views/ViewHost.h"
 
 #include "platform/qt/views/Accessibility.h"
-#include "platform/qt/views/HandlerTable.h"
 
 namespace qh::host {
 
-ViewHost::ViewHost(const Bundle& bundle, const FontRegistry& fonts, FailureHandler onFailure)
-    : HostTree("Qt host", ViewHandlerRows(), std::move(onFailure)),
-      bundle_(bundle),
-      fonts_(fonts) {}
+ViewHost::ViewHost(const Bundle& bundle, const FontRegistry& fonts, ViewHandlerTable handlers,
+                   FailureHandler onFailure)
+    : HostTree("Qt host", handlers, std::move(onFailure)), bundle_(bundle), fonts_(fonts) {}
 
 QPointer<QWidget> ViewHost::Make(const ViewHandler& handler, ui::Element& element,
                                  const QPointer<QWidget>& parent) {

@@ -8,6 +8,7 @@
 #include "platform/qt/fonts/FontRegistry.h"
 #include "platform/qt/program/Bundle.h"
 #include "platform/qt/program/CacheFolder.h"
+#include "platform/qt/views/HandlerTable.h"
 #include "platform/qt/views/ViewHandler.h"
 
 namespace qh::host {
@@ -16,10 +17,11 @@ namespace qh::host {
 // algorithm; Qt supplies only the widgets.
 class ViewHost final : public ui::HostTree<QPointer<QWidget>, ViewHandler> {
  public:
-  ViewHost(const Bundle& bundle, const FontRegistry& fonts, FailureHandler onFailure);
+  ViewHost(const Bundle& bundle, const FontRegistry& fonts, ViewHandlerTable handlers,
+           FailureHandler onFailure);
 
   // Makes the widget of `element` and of its children, and follows them. Throws
-  // std::logic_error when no handler shows the element's type.
+  // std::logic_error when no handler in the table shows the element's type.
   QWidget* CreateView(ui::Element& element, QWidget* parent) { return Show(element, parent); }
   QWidget* WidgetFor(const ui::Element& element) const { return NodeFor(element); }
 

@@ -90,7 +90,7 @@ void WebPlatform::ShowWindow(ui::Window& window, const ui::FontCollection& fonts
     faces += ".bar .title { font-family: " + FontFamily(fonts.Fonts().front().alias) + "; }\n";
   }
   val style = Document().call<val>("createElement", std::string("style"));
-  style.set("textContent", HandlersCss() + faces);  // the fonts' rules after, to win
+  style.set("textContent", HandlersCss(views_) + faces);  // the fonts' rules after, to win
   Document()["head"].call<void>("appendChild", style);
   val app = Document().call<val>("getElementById", std::string("app"));
   app.call<void>("replaceChildren", Show(window, false));
@@ -108,7 +108,7 @@ val WebPlatform::Show(ui::Window& window, bool adopt) {
   val query = val::global("matchMedia")(std::string("(prefers-color-scheme: dark)"));
   window.GetApplication().SetAppearance(query["matches"].as<bool>() ? ui::Appearance::Dark
                                                                     : ui::Appearance::Light);
-  host_ = std::make_unique<DomHost>([this](const std::exception& e) { Fail(e); }, adopt);
+  host_ = std::make_unique<DomHost>(views_, [this](const std::exception& e) { Fail(e); }, adopt);
   val root = host_->CreateView(*window.RootPage());
   host_->StopAdopting();
   return root;

@@ -16,7 +16,8 @@ namespace qh::web {
 // and an aria-live region for the screen reader's notices.
 class WebPlatform final : public ui::Platform {
  public:
-  WebPlatform() = default;
+  // `views`: the handlers of the views the app's pages have (DomHandlerRows(): every one).
+  explicit WebPlatform(DomHandlerTable views) : views_(views) {}
   ~WebPlatform() override;
 
   // The browser runs the loop: this launches the application and returns.
@@ -42,6 +43,7 @@ class WebPlatform final : public ui::Platform {
   // Shows `failure` on the page, in words, and logs it.
   void Fail(const std::exception& failure);
 
+  DomHandlerTable views_;
   std::shared_ptr<ui::ApplicationDelegate> delegate_;
   std::unique_ptr<DomHost> host_;
   ui::Window* window_ = nullptr;  // the delegate's, for the take-over; lives as long as it

@@ -7,17 +7,14 @@
 namespace qh::web {
 namespace {
 
-WebPlatform& ThePlatform() {
-  static WebPlatform platform;  // lives as long as the page
-  return platform;
-}
+WebPlatform* gPlatform = nullptr;  // RunWebProgram's, which lives as long as the page
 
 void Dispatch(int id, const std::string& type) {
-  ThePlatform().Dispatch(id, type);
+  gPlatform->Dispatch(id, type);
 }
 
 void SetDark(bool dark) {
-  ThePlatform().SetDark(dark);
+  gPlatform->SetDark(dark);
 }
 
 // What the page calls, given to it when the program starts rather than by a static constructor:
@@ -30,9 +27,10 @@ void Bind() {
 
 }  // namespace
 
-int RunWebProgram(const host::AppIdentity& app) {
+int RunWebProgram(const host::AppIdentity& app, DomHandlerTable views) {
+  static WebPlatform platform(views);
+  gPlatform = &platform;
   Bind();
-  ThePlatform();
   return ui::ApplicationMain({}, nullptr, app.delegate);
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/elements/Button.h"
 #include "framework/elements/TreeSearch.h"
-#include "platform/web/views/HandlerTable.h"
 #include "platform/web/views/handlers/CommonMappings.h"
 
 namespace qh::web {
@@ -25,8 +24,8 @@ bool IsDefaultActionOfItsPage(const ui::Element& element) {
 
 }  // namespace
 
-DomHost::DomHost(FailureHandler onFailure, bool adopt)
-    : HostTree("web host", DomHandlerRows(), std::move(onFailure)), adopting_(adopt) {}
+DomHost::DomHost(DomHandlerTable handlers, FailureHandler onFailure, bool adopt)
+    : HostTree("web host", handlers, std::move(onFailure)), adopting_(adopt) {}
 
 val DomHost::Make(const DomHandler& handler, ui::Element& element, const val& /*parent*/) {
   // Numbered before the handler makes the node (a shell makes its page's node inside its own),

@@ -8,6 +8,7 @@
 #include "framework/elements/Page.h"
 #include "framework/hosting/HostTree.h"
 #include "platform/web/views/DomHandler.h"
+#include "platform/web/views/HandlerTable.h"
 
 namespace qh::web {
 
@@ -19,11 +20,11 @@ class DomHost final : public ui::HostTree<emscripten::val, DomHandler> {
   // `adopt`: the page's first frame was rendered ahead of time, and the nodes in the document
   // are taken over (found by their data-element ids, which follow the same order) rather than
   // made again, until StopAdopting.
-  DomHost(FailureHandler onFailure, bool adopt = false);
+  DomHost(DomHandlerTable handlers, FailureHandler onFailure, bool adopt = false);
   void StopAdopting() { adopting_ = false; }
 
   // Makes the node of `element` and of its children, and follows them. Throws
-  // std::logic_error when no handler shows the element's type.
+  // std::logic_error when no handler in the table shows the element's type.
   emscripten::val CreateView(ui::Element& element) { return Show(element, None()); }
   // The id the page uses for `element`'s events (its node's data-element attribute), or 0.
   int IdOf(const ui::Element& element) const;

@@ -7,14 +7,14 @@
 
 namespace qh::web {
 
-std::span<const ui::HandlerRow<DomHandler>> DomHandlerRows() {
+DomHandlerTable DomHandlerRows() {
   return ui::HandlerRowsOf<DomHandler>(Handlers{});
 }
 
-std::string HandlersCss() {
+std::string HandlersCss(DomHandlerTable handlers) {
   std::string css;
   std::vector<const char*> written;  // rules two handlers share are written once
-  for (const auto& row : DomHandlerRows()) {
+  for (const auto& row : handlers) {
     if (row.handler == nullptr) continue;
     const std::string_view rules = row.handler->Css();
     if (rules.empty() || std::find(written.begin(), written.end(), rules.data()) != written.end())

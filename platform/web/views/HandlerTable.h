@@ -8,10 +8,15 @@
 
 namespace qh::web {
 
-// The DOM handler of every element type, in the framework's list of types.
-std::span<const ui::HandlerRow<DomHandler>> DomHandlerRows();
+// The DOM handlers a program shows its pages with: those of the types its pages have, so that
+// its module holds no other (ui::SomeHandlerRowsOf).
+using DomHandlerTable = std::span<const ui::HandlerRow<DomHandler>>;
 
-// The rules of every handler, for the page's head.
-std::string HandlersCss();
+// The DOM handler of every element type, in the framework's list of types: the table of a
+// program that names no views, and of the tests.
+DomHandlerTable DomHandlerRows();
+
+// The rules of the handlers in `handlers`, for the page's head.
+std::string HandlersCss(DomHandlerTable handlers);
 
 }  // namespace qh::web
