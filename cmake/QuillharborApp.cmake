@@ -279,6 +279,8 @@ macro(_quillharbor_add_program)
   if(QH_LINKER_PACKS_RELOCATIONS)
     target_link_options(${APP_NAME} PRIVATE "-Wl,-z,pack-relative-relocs")
   endif()
+  # What the program does not reach is left out: the library is built a section per function.
+  target_link_options(${APP_NAME} PRIVATE "-Wl,--gc-sections")
 
   if(APP_DESKTOP_ENTRY)
     _quillharbor_add_package()
