@@ -134,8 +134,20 @@ class Session:
         if not wait_for(lambda: os.path.exists(socket), 10):
             raise RuntimeError("speech-dispatcher did not start")
         self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.orca_log])
-        if not wait_for(lambda: self.spoken(), 30):
-            raise RuntimeError("Orca did not start speaking")
+        # Orca's start takes well under a second on a quiet machine; on two busy cores it was
+        # seen to stall for more than 30.
+        if not wait_for(lambda: self.spoken(), 60):
+            raise RuntimeError("Orca did not start speaking in 60 s; its log ends: "
+                               + repr(self.orca_log_tail()))
+
+    def orca_log_tail(self):
+        """The last line of Orca's debug log, or what kept it from being read."""
+        try:
+            with open(self.orca_log, encoding="utf-8", errors="replace") as f:
+                lines = f.read().splitlines()
+        except OSError as error:
+            return str(error)
+        return lines[-1] if lines else "(empty)"
 
     def spoken(self):
         """Every line Orca has spoken so far, key echoes left out."""
