@@ -42,7 +42,12 @@ class HostTree {
 
   HostTree(std::string_view hostName, std::span<const HandlerRow<Handler>> handlers,
            FailureHandler onFailure)
-      : hostName_(hostName), handlers_(handlers), onFailure_(std::move(onFailure)) {}
+      : hostName_(hostName), handlers_(handlers), onFailure_(std::move(onFailure)) {
+    // A table with no rows is a program that forgot to hand its host its views, not one that
+    // shows nothing: said here, rather than as a refusal of each kind of element.
+    if (handlers_.empty())
+      throw std::logic_error("the " + std::string(hostName) + " was given no handlers");
+  }
   HostTree(const HostTree&) = delete;
   HostTree& operator=(const HostTree&) = delete;
   virtual ~HostTree() = default;

@@ -310,10 +310,6 @@ template <class Base, class... Handlers>
 std::span<const HandlerRow<Base>> HandlerRowsOf(HandlerList<Handlers...>) {
   return HandlerRowsOf<Base, Handlers...>();
 }
-template <class Base, class... Handlers>
-std::span<const HandlerRow<Base>> SomeHandlerRowsOf(HandlerList<Handlers...>) {
-  return SomeHandlerRowsOf<Base, Handlers...>();
-}
 
 // A table with `HandlerOf<type>` for every hosted type, and `Extra...` after them: for tables
 // whose handlers differ only in the type they show (the tests'), so that they follow the list.

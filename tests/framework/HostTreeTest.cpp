@@ -256,6 +256,14 @@ TEST(HostTree, AProgramShowsTheKindsItNamesAndRefusesAnotherSayingWhy) {
                  "view (VIEWS of quillharbor_add_app)");
   }
   EXPECT_THROW(stack->Add(std::make_shared<fixture::UnhostedView>()), std::logic_error);
+
+  // A program that handed its host no table at all is told so at once.
+  try {
+    RecordingHost none{std::span<const ui::HandlerRow<RecordingHandler>>()};
+    FAIL() << "a host was made without handlers";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "the recording host was given no handlers");
+  }
 }
 
 TEST(HostTree, APlatformFailureIsReportedNotThrownThroughTheEventLoop) {
