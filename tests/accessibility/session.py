@@ -48,6 +48,12 @@ def words_of_this_orca(table):
     return table.get(version)
 
 
+def other_orcas():
+    """Whether a process named orca runs as this user anywhere on the machine, as Orca asks."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          stdout=subprocess.DEVNULL).returncode == 0
+
+
 def free_display():
     for number in range(80, 120):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(
@@ -133,12 +139,31 @@ class Session:
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         if not wait_for(lambda: os.path.exists(socket), 10):
             raise RuntimeError("speech-dispatcher did not start")
-        self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.orca_log])
-        # Orca's start takes well under a second on a quiet machine; on two busy cores it was
-        # seen to stall for more than 30.
-        if not wait_for(lambda: self.spoken(), 60):
-            raise RuntimeError("Orca did not start speaking in 60 s; its log ends: "
-                               + repr(self.orca_log_tail()))
+        # Orca will not start while another Orca of the same user runs anywhere on the machine
+        # (it asks pgrep, across sessions): it says so and ends. On a shared machine another
+        # project's screen-reader test may hold one for a while; it is waited for, within bounds.
+        deadline = time.monotonic() + 120
+        while True:
+            if not wait_for(lambda: not other_orcas(), max(0.0, deadline - time.monotonic())):
+                raise RuntimeError("another Orca of this user has run on this machine for 120 s "
+                                   "(pgrep -x orca); Orca will not start beside it")
+            said = os.path.join(self.home, "orca.out")
+            with open(said, "w") as output:
+                orca = self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.orca_log],
+                                  stdout=output, stderr=subprocess.STDOUT)
+            # Orca's start takes well under a second on a quiet machine.
+            wait_for(lambda: self.spoken() or orca.poll() is not None, 60)
+            if self.spoken():
+                return
+            if orca.poll() is None:
+                raise RuntimeError("Orca did not start speaking in 60 s; its log ends: "
+                                   + repr(self.orca_log_tail()))
+            # It ended without a word: another Orca came between the look above and its own.
+            with open(said, encoding="utf-8", errors="replace") as f:
+                why = f.read().strip()
+            if not other_orcas() or time.monotonic() >= deadline:
+                raise RuntimeError(f"Orca ended before it spoke (status {orca.returncode}): "
+                                   + repr(why))
 
     def orca_log_tail(self):
         """The last line of Orca's debug log, or what kept it from being read."""
