@@ -18,7 +18,8 @@ using gallery::testing::ThemePart;
 constexpr const char* kPaintNames[] = {"fill", "line", "ink"};
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  // Appended, not "\"" + text: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+  return std::string(1, '"').append(text).append(1, '"');
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ const EarlySignal kEarlySignals[] = {
          const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
          if (QFile::exists(QString::fromStdString(path))) continue;
          peer = testing::SilentServer(path);
-         if (peer >= 0) display = ":" + std::to_string(number);
+         // Appended, not ":" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+         if (peer >= 0) display = std::string(":").append(std::to_string(number));
        }
        if (peer < 0) return false;
        program = std::make_unique<Spawned>(
