@@ -261,10 +261,11 @@ struct HandlerAloneForItsType {
                 "the type the handler in this instantiation shows has another handler too");
   static constexpr bool kChecked = true;
 };
+// Every hosted type shown once; that each handler shows a hosted type is SomeHandlerRowsOf's
+// check, which every table passes through.
 template <class... Handlers, std::size_t... I>
 constexpr bool ShowsEachHostedTypeOnce(std::index_sequence<I...>) {
-  return (HostedTypeShownOnce<kHostedTypes[I].type, Handlers...>::kChecked && ...) &&
-         (HandlerShowsAHostedType<Handlers>::kChecked && ...);
+  return (HostedTypeShownOnce<kHostedTypes[I].type, Handlers...>::kChecked && ...);
 }
 template <class... Handlers>
 constexpr bool ShowsSomeHostedTypesOnce() {

@@ -20,8 +20,9 @@ from gi.repository import GLib
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{.*\})?\s*$")
 
 
-def wait_for(predicate, seconds):
-    """Runs the GLib loop (where AT-SPI events arrive) until predicate() or the time is up."""
+def wait_for(predicate, seconds, interval=0.02):
+    """Runs the GLib loop (where AT-SPI events arrive) until predicate() or the time is up,
+    asking predicate() every `interval` seconds."""
     deadline = time.monotonic() + seconds
     context = GLib.MainContext.default()
     while time.monotonic() < deadline:
@@ -30,7 +31,7 @@ def wait_for(predicate, seconds):
         value = predicate()
         if value:
             return value
-        time.sleep(0.02)
+        time.sleep(interval)
     return predicate()
 
 
@@ -144,7 +145,9 @@ class Session:
         # project's screen-reader test may hold one for a while; it is waited for, within bounds.
         deadline = time.monotonic() + 120
         while True:
-            if not wait_for(lambda: not other_orcas(), max(0.0, deadline - time.monotonic())):
+            # Asked twice a second: each look starts a pgrep.
+            if not wait_for(lambda: not other_orcas(), max(0.0, deadline - time.monotonic()),
+                            interval=0.5):
                 raise RuntimeError("another Orca of this user has run on this machine for 120 s "
                                    "(pgrep -x orca); Orca will not start beside it")
             said = os.path.join(self.home, "orca.out")
