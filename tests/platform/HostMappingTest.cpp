@@ -7,7 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
-#include <QSet>
+#include <set>
 
 #include "framework/elements/ContentPage.h"
 #include "framework/elements/Image.h"
@@ -196,7 +196,7 @@ TEST(HostMapping, AClearedPictureSourceShowsNothing) {
   QWidget& picture = running.WidgetOf(running.Picture());
   const auto colours = [&picture] {
     const QImage image = picture.grab().toImage();
-    QSet<QRgb> seen;
+    std::set<QRgb> seen;
     for (int y = 0; y < image.height(); y += 3) {
       for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
     }

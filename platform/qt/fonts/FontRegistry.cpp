@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "framework/core/Errors.h"
@@ -48,6 +49,7 @@ bool IsFontFile(const QByteArray& bytes) {
 void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundle) {
   registered_ = fonts;
   registeredFrom_ = bundle;
+  faces_.clear();
   fingerprint_.clear();
   for (const auto& font : fonts.Fonts()) {
     const QString file = QString::fromStdString(font.file);
@@ -68,15 +70,18 @@ void FontRegistry::Register(const ui::FontCollection& fonts, const Bundle& bundl
       throw ui::ResourceError("the bundle's font file '" + font.file + "' is not a usable font");
     }
     // The weight tells the faces of one family apart (regular, semibold).
-    faces_.insert(QString::fromStdString(font.alias), Face{families.first(), WeightClass(bytes)});
+    // An alias given twice names the later file.
+    std::erase_if(faces_, [&](const Face& face) { return face.alias == font.alias; });
+    faces_.push_back(Face{font.alias, families.first(), WeightClass(bytes)});
     if (first_.empty()) first_ = font.alias;
   }
 }
 
 QFont FontRegistry::Font(const std::string& alias, double pixelSize) const {
   QFont font;
-  const auto it = faces_.constFind(QString::fromStdString(alias));
-  if (it != faces_.constEnd()) {
+  const auto it = std::find_if(faces_.begin(), faces_.end(),
+                               [&](const Face& face) { return face.alias == alias; });
+  if (it != faces_.end()) {
     font.setFamilies({it->family});
     font.setWeight(static_cast<QFont::Weight>(it->weight));
   }

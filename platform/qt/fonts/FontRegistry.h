@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 #include <QFont>
-#include <QHash>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "framework/hosting/FontCollection.h"
 #include "platform/qt/program/Bundle.h"
@@ -30,10 +31,12 @@ class FontRegistry {
 
  private:
   struct Face {
+    std::string alias;
     QString family;
     int weight;
   };
-  QHash<QString, Face> faces_;
+  // A program has a few fonts: a list looked through beats hashing a converted alias.
+  std::vector<Face> faces_;
   std::string first_;
   QByteArray fingerprint_;
   ui::FontCollection registered_;
