@@ -1,5 +1,6 @@
 #include "framework/elements/Lengths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,12 @@ double CheckedLength(std::string_view type, std::string_view property, double le
   if (std::isfinite(length) && length >= 0) return length;
   throw PropertyError(std::string(type) + "." + std::string(property) +
                       " takes a finite length of 0 or more, not " + std::to_string(length));
+}
+
+std::optional<double> SizeRequest(double length) {
+  constexpr double kLargest = 1e6;
+  if (!std::isfinite(length) || length < 0) return std::nullopt;
+  return std::min(length, kLargest);
 }
 
 void CheckLengthValue(std::string_view type, const BindableProperty& property, const Value& value) {

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QTest>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -74,10 +75,16 @@ TEST(ColorBoxOnQt, TakesTheSizeItIsGivenOrTheDefaultSquare) {
   box->SetValue(ui::VisualElement::MinimumWidth, 90.0);
   RunningApp::Settle();
   EXPECT_EQ(page.widget->size(), QSize(90, 12));
-  // A length that is not a number asks for nothing.
-  box->SetValue(ui::VisualElement::Height, std::nan(""));
-  RunningApp::Settle();
-  EXPECT_EQ(page.widget->height(), 40);
+  // A length that is no length asks for nothing; a huge one is capped, as on the web.
+  for (double odd : {std::nan(""), HUGE_VAL, -3.0}) {
+    box->SetValue(ui::VisualElement::Height, odd);
+    box->SetValue(ui::VisualElement::MinimumWidth, odd);
+    RunningApp::Settle();
+    EXPECT_EQ(page.widget->size(), QSize(40, 40)) << odd;
+  }
+  box->SetValue(ui::VisualElement::Height, 1e300);
+  box->SetValue(ui::VisualElement::MinimumWidth, 1e300);
+  EXPECT_EQ(page.widget->minimumSize(), QSize(1000000, 1000000));
 }
 
 // Undescribed it is decoration a reader passes over; described, a graphic of that name.

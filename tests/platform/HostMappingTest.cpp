@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <cmath>
 #include <set>
 
 #include "framework/elements/ContentPage.h"
@@ -188,6 +189,20 @@ TEST(HostMapping, AnAmpersandInACaptionIsMeasuredAsDrawn) {
   EXPECT_GE(button.sizeHint().width(),
             QFontMetrics(button.font()).horizontalAdvance(QStringLiteral("Save & close")));
   EXPECT_EQ(RunningApp::AccessibleName(button), QStringLiteral("Save & close"));
+}
+
+// A picture's height that is no length asks for nothing: the picture keeps its natural height
+// rather than a height made of the number.
+TEST(HostMapping, APictureHeightThatIsNoLengthAsksForNothing) {
+  RunningApp running(AppearanceChoice::Light);
+  QWidget& picture = running.WidgetOf(running.Picture());
+  for (double odd : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    running.Picture().SetValue(ui::VisualElement::Height, 40.0);
+    ASSERT_EQ(picture.maximumHeight(), 40);
+    running.Picture().SetValue(ui::VisualElement::Height, odd);
+    EXPECT_EQ(picture.maximumHeight(), QWIDGETSIZE_MAX) << odd;
+    EXPECT_EQ(picture.minimumHeight(), 0) << odd;
+  }
 }
 
 // A picture whose source is cleared shows nothing, as on the web.

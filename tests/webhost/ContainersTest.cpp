@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,27 @@ TEST(ColorBoxOnTheWeb, IsAFilledPartOfTheDefaultSizeUnlessGivenOne) {
   EXPECT_EQ(Style(shown.node, "width"), "auto");
   box->SetValue(ui::VisualElement::Opacity, 7.0);  // clamped
   EXPECT_EQ(Style(shown.node, "opacity"), "1");
+}
+
+// A size that is no length asks nothing; a huge one is capped, as on the desktop.
+TEST(ColorBoxOnTheWeb, ReadsOddSizesAsTheDesktopDoes) {
+  struct Case {
+    double value;
+    const char* height;
+    const char* minimumWidth;
+  };
+  const Case cases[] = {
+      {HUGE_VAL, "40px", "0px"},     {std::nan(""), "40px", "0px"}, {-3.0, "40px", "0px"},
+      {1e300, "1e+06px", "1e+06px"}, {25.5, "25.5px", "25.5px"},
+  };
+  for (const Case& c : cases) {
+    auto box = std::make_shared<ui::ColorBox>();
+    box->SetValue(ui::VisualElement::Height, c.value);
+    box->SetValue(ui::VisualElement::MinimumWidth, c.value);
+    Shown shown(*box);
+    EXPECT_EQ(Style(shown.node, "height"), c.height) << c.value;
+    EXPECT_EQ(Style(shown.node, "min-width"), c.minimumWidth) << c.value;
+  }
 }
 
 TEST(ColorBoxOnTheWeb, IsHiddenFromReadersUnlessDescribed) {

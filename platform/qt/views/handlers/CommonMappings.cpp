@@ -2,8 +2,9 @@
 
 #include <QBoxLayout>
 #include <QVariant>
-#include <cmath>
+#include <algorithm>
 
+#include "framework/elements/Lengths.h"
 #include "framework/elements/View.h"
 #include "platform/qt/views/Accessibility.h"
 #include "platform/qt/views/Conversions.h"
@@ -38,19 +39,23 @@ void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setEnabled(element.Get(ui::VisualElement::IsEnabled));
 }
 
+namespace {
+// A size property's request in pixels, or `none` when it makes none.
+int PixelsOf(const ui::Element& element, const ui::BindableProperty& property, int none) {
+  const auto request = ui::SizeRequest(element.Get<double>(property));
+  return request ? Px(*request) : none;
+}
+}  // namespace
+
 void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
-  widget.setMinimumSize(std::max(0, Px(element.Get(ui::VisualElement::MinimumWidth))),
-                        std::max(0, Px(element.Get(ui::VisualElement::MinimumHeight))));
+  widget.setMinimumSize(PixelsOf(element, ui::VisualElement::MinimumWidth, 0),
+                        PixelsOf(element, ui::VisualElement::MinimumHeight, 0));
 }
 
 void MapSize(ui::Element& element, QWidget& widget, ViewHost&) {
-  const auto pixels = [&element](const ui::BindableProperty& property) {
-    const double length = element.Get<double>(property);
-    return std::isfinite(length) && length >= 0 ? Px(std::min(length, 1e6)) : -1;
-  };
-  const int width = std::max(0, pixels(ui::VisualElement::MinimumWidth));
-  const int minimum = std::max(0, pixels(ui::VisualElement::MinimumHeight));
-  const int height = pixels(ui::VisualElement::Height);
+  const int width = PixelsOf(element, ui::VisualElement::MinimumWidth, 0);
+  const int minimum = PixelsOf(element, ui::VisualElement::MinimumHeight, 0);
+  const int height = PixelsOf(element, ui::VisualElement::Height, -1);
   widget.setMinimumSize(width, height >= 0 ? std::max(height, minimum) : minimum);
   widget.setMaximumHeight(height >= 0 ? std::max(height, minimum) : QWIDGETSIZE_MAX);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
+#include "framework/elements/Lengths.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/qt/views/Accessibility.h"
 #include "platform/qt/views/Conversions.h"
@@ -26,9 +27,8 @@ void MapFit(ui::Element& element, QWidget& widget, ViewHost&) {
 }
 
 void MapHeight(ui::Element& element, QWidget& widget, ViewHost&) {
-  const double height = element.Get(ui::VisualElement::Height);
-  if (height >= 0) {
-    widget.setFixedHeight(Px(height));
+  if (const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height))) {
+    widget.setFixedHeight(Px(*height));
   } else {
     widget.setMinimumHeight(0);
     widget.setMaximumHeight(QWIDGETSIZE_MAX);

@@ -1,9 +1,7 @@
 #include "platform/web/views/handlers/ColorBoxHandler.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/Lengths.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/web/views/Css.h"
 #include "platform/web/views/handlers/CommonMappings.h"
@@ -22,17 +20,12 @@ void MapFill(ui::Element& element, val& node, DomHost&) {
 // column, it takes the column's width.
 void MapBox(ui::Element& element, val& node, DomHost& host) {
   MapPlacement(element, node, host);
-  const auto length = [&element](const ui::BindableProperty& property) {
-    const double value = element.Get<double>(property);
-    return std::isfinite(value) && value >= 0 ? std::min(value, 1e6) : -1.0;
-  };
+  MapMinimumSize(element, node, host);
   const std::string side = Px(ui::ColorBox::kDefaultSize);
   const bool fills = element.Get(ui::View::HorizontalPlacement) == ui::Placement::Fill;
-  const double height = length(ui::VisualElement::Height);
+  const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height));
   SetStyle(node, "width", fills ? "auto" : side);
-  SetStyle(node, "height", height >= 0 ? Px(height) : side);
-  SetStyle(node, "min-width", Px(std::max(0.0, length(ui::VisualElement::MinimumWidth))));
-  SetStyle(node, "min-height", Px(std::max(0.0, length(ui::VisualElement::MinimumHeight))));
+  SetStyle(node, "height", height ? Px(*height) : side);
 }
 
 // Named, it is a picture of that name; unnamed, decoration a reader does not meet.

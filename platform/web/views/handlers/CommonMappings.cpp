@@ -1,9 +1,7 @@
 #include "platform/web/views/handlers/CommonMappings.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "framework/elements/Accessibility.h"
+#include "framework/elements/Lengths.h"
 #include "framework/elements/View.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/web/views/Css.h"
@@ -69,17 +67,10 @@ void OnButtonEvent(ui::VisualElement& element, std::string_view type, void (*cli
   }
 }
 
-void MapSize(ui::Element& element, val& node, DomHost&) {
-  const auto length = [&element](const ui::BindableProperty& property) {
-    const double value = element.Get<double>(property);
-    return std::isfinite(value) && value >= 0 ? Px(std::min(value, 1e6)) : std::string();
-  };
-  const std::string minimumWidth = length(ui::VisualElement::MinimumWidth);
-  const std::string minimumHeight = length(ui::VisualElement::MinimumHeight);
-  const std::string height = length(ui::VisualElement::Height);
-  SetStyle(node, "min-width", minimumWidth.empty() ? "0" : minimumWidth);
-  SetStyle(node, "min-height", minimumHeight.empty() ? "0" : minimumHeight);
-  SetStyle(node, "height", height.empty() ? "auto" : height);
+void MapSize(ui::Element& element, val& node, DomHost& host) {
+  MapMinimumSize(element, node, host);
+  const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height));
+  SetStyle(node, "height", height ? Px(*height) : std::string("auto"));
 }
 
 void MapEnabled(ui::Element& element, val& node, DomHost&) {
@@ -91,8 +82,11 @@ void MapDisabled(ui::Element& element, val& node, DomHost&) {
 }
 
 void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
-  SetStyle(node, "min-width", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumWidth))));
-  SetStyle(node, "min-height", Px(std::max(0.0, element.Get(ui::VisualElement::MinimumHeight))));
+  const auto minimum = [&element](const ui::BindableProperty& property) {
+    return Px(ui::SizeRequest(element.Get<double>(property)).value_or(0));
+  };
+  SetStyle(node, "min-width", minimum(ui::VisualElement::MinimumWidth));
+  SetStyle(node, "min-height", minimum(ui::VisualElement::MinimumHeight));
 }
 
 bool FollowPointer(ui::Element& element, std::string_view type) {

@@ -2,6 +2,7 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
+#include "framework/elements/Lengths.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/web/views/Css.h"
 #include "platform/web/views/handlers/CommonMappings.h"
@@ -34,8 +35,8 @@ void MapFit(ui::Element& element, val& node, DomHost&) {
 }
 
 void MapHeight(ui::Element& element, val& node, DomHost&) {
-  const double height = element.Get(ui::VisualElement::Height);
-  SetStyle(node, "height", height >= 0 ? Px(height) : std::string("auto"));
+  const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height));
+  SetStyle(node, "height", height ? Px(*height) : std::string("auto"));
 }
 
 // clang-format off
