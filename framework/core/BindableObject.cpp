@@ -8,7 +8,7 @@ constexpr std::size_t kSlotsAtFirst = 8;
 }  // namespace
 
 const Value& BindableObject::Slot::Effective() const {
-  if (setMask == 0) return property->DefaultValue();
+  if (setMask == 0) return holdsDefault ? layers[0] : property->DefaultValue();
   return layers[std::bit_width(setMask) - 1u];
 }
 
@@ -44,6 +44,10 @@ void BindableObject::SetValue(const BindableProperty& property, Value value, Val
   const auto index = static_cast<std::size_t>(layer);
   const bool wins = slot.setMask < (2u << index);  // no stronger layer is set
   const bool changed = wins && !(slot.Effective() == value);
+  if (slot.holdsDefault) {
+    slot.holdsDefault = false;
+    slot.layers[0] = Value{};
+  }
   slot.layers[index] = std::move(value);
   slot.setMask |= static_cast<std::uint8_t>(1u << index);
   if (changed) OnPropertyChanged(property);
@@ -63,9 +67,8 @@ void BindableObject::ClearValue(const BindableProperty& property, ValueLayer lay
 void BindableObject::HoldCoercedDefault(Slot& slot) {
   const Value& fallback = slot.property->DefaultValue();
   Value coerced = Coerce(*slot.property, fallback);
-  if (coerced == fallback) return;
-  slot.layers[0] = std::move(coerced);
-  slot.setMask = 1;
+  slot.holdsDefault = !(coerced == fallback);
+  slot.layers[0] = slot.holdsDefault ? std::move(coerced) : Value{};
 }
 
 void BindableObject::Recoerce(const BindableProperty& property) {

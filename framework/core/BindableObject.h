@@ -93,12 +93,14 @@ class BindableObject : public Object {
     const BindableProperty* property;
     std::array<Value, kValueLayerCount> layers;
     std::uint8_t setMask = 0;
+    // While no layer is set: the weakest layer holds the coerced default, set by nobody.
+    bool holdsDefault = false;
     const Value& Effective() const;
   };
   Slot* Find(const BindableProperty& property);
   Slot& FindOrAdd(const BindableProperty& property);
   // Holds the coerced default in the weakest layer of a slot with no layer set, when the
-  // default is out of bounds.
+  // default is out of bounds; no layer counts as set for it.
   void HoldCoercedDefault(Slot& slot);
   const Slot* Find(const BindableProperty& property) const;
 

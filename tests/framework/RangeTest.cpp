@@ -134,10 +134,24 @@ TEST(SliderValue, EveryLayerIsHeldInTheRangeAndPrecedenceStands) {
   Slider unset;
   WithRange(unset, 10, 20);
   EXPECT_EQ(unset.GetValue(), 10);
+  // ... which nobody set: every layer still says so.
+  for (const ValueLayer layer : {ValueLayer::ImplicitStyle, ValueLayer::ExplicitStyle,
+                                 ValueLayer::VisualState, ValueLayer::Local}) {
+    EXPECT_FALSE(unset.IsSet(Slider::Value, layer));
+  }
   unset.SetValue(Slider::Value, 15.0, ValueLayer::ExplicitStyle);
   EXPECT_EQ(unset.GetValue(), 15);  // a style outranks the held default
   unset.ClearValue(Slider::Value, ValueLayer::ExplicitStyle);
   EXPECT_EQ(unset.GetValue(), 10);
+  // A style set and cleared below the held default leaves it held; the range widened, the
+  // default needs no holding.
+  unset.SetValue(Slider::Value, 12.0, ValueLayer::ImplicitStyle);
+  EXPECT_EQ(unset.GetValue(), 12);
+  unset.ClearValue(Slider::Value, ValueLayer::ImplicitStyle);
+  EXPECT_EQ(unset.GetValue(), 10);
+  EXPECT_FALSE(unset.IsSet(Slider::Value, ValueLayer::ImplicitStyle));
+  unset.SetValue(Slider::Minimum, 0.0);
+  EXPECT_EQ(unset.GetValue(), 0);
 }
 
 TEST(SliderValue, KeysAndDraggingMoveItWithinTheRange) {
