@@ -19,6 +19,12 @@ namespace {
 // every widget of the column.
 constexpr char kInColumn[] = "qhInColumn";
 
+// A size property's request in pixels, or `none` when it makes none.
+int PixelsOf(const ui::Element& element, const ui::BindableProperty& property, int none) {
+  const auto request = ui::SizeRequest(element.Get<double>(property));
+  return request ? Px(*request) : none;
+}
+
 }  // namespace
 
 void MapPlacement(ui::Element& element, QWidget& widget, ViewHost&) {
@@ -38,14 +44,6 @@ void PlaceInColumn(QBoxLayout& column, int index, const ui::Element& child, QWid
 void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setEnabled(element.Get(ui::VisualElement::IsEnabled));
 }
-
-namespace {
-// A size property's request in pixels, or `none` when it makes none.
-int PixelsOf(const ui::Element& element, const ui::BindableProperty& property, int none) {
-  const auto request = ui::SizeRequest(element.Get<double>(property));
-  return request ? Px(*request) : none;
-}
-}  // namespace
 
 void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setMinimumSize(PixelsOf(element, ui::VisualElement::MinimumWidth, 0),
