@@ -32,7 +32,13 @@ TEST(ProgramOnWayland, ThePageLooksAsItsReferencePictures) {
     program.setProcessEnvironment(ClientOf(compositor, dir));
     program.start(QStringLiteral(QUILLHARBOR_PROGRAM),
                   {"--appearance", appearance, "--taps", "3", "--screenshot", shot});
-    ASSERT_TRUE(program.waitForFinished(30000));
+    if (!program.waitForFinished(30000)) {
+      // Ended, so that what it printed before it stuck can be read.
+      program.kill();
+      program.waitForFinished(5000);
+      FAIL() << "still running after 30 s in the " << appearance
+             << " appearance; it printed: " << program.readAllStandardError().toStdString();
+    }
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(testing::IsTheReferencePage(shot, appearance)) << "under Wayland";
   }
