@@ -19,12 +19,6 @@ namespace {
 // every widget of the column.
 constexpr char kInColumn[] = "qhInColumn";
 
-// A size property's request in pixels, or `none` when it makes none.
-int PixelsOf(const ui::Element& element, const ui::BindableProperty& property, int none) {
-  const auto request = ui::SizeRequest(element.Get<double>(property));
-  return request ? Px(*request) : none;
-}
-
 }  // namespace
 
 void MapPlacement(ui::Element& element, QWidget& widget, ViewHost&) {
@@ -45,15 +39,20 @@ void MapEnabled(ui::Element& element, QWidget& widget, ViewHost&) {
   widget.setEnabled(element.Get(ui::VisualElement::IsEnabled));
 }
 
+int SizePixels(const ui::Element& element, const ui::BindableProperty& property, int none) {
+  const auto request = ui::SizeRequest(element.Get<double>(property));
+  return request ? Px(*request) : none;
+}
+
 void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost&) {
-  widget.setMinimumSize(PixelsOf(element, ui::VisualElement::MinimumWidth, 0),
-                        PixelsOf(element, ui::VisualElement::MinimumHeight, 0));
+  widget.setMinimumSize(SizePixels(element, ui::VisualElement::MinimumWidth, 0),
+                        SizePixels(element, ui::VisualElement::MinimumHeight, 0));
 }
 
 void MapSize(ui::Element& element, QWidget& widget, ViewHost&) {
-  const int width = PixelsOf(element, ui::VisualElement::MinimumWidth, 0);
-  const int minimum = PixelsOf(element, ui::VisualElement::MinimumHeight, 0);
-  const int height = PixelsOf(element, ui::VisualElement::Height, -1);
+  const int width = SizePixels(element, ui::VisualElement::MinimumWidth, 0);
+  const int minimum = SizePixels(element, ui::VisualElement::MinimumHeight, 0);
+  const int height = SizePixels(element, ui::VisualElement::Height, -1);
   widget.setMinimumSize(width, height >= 0 ? std::max(height, minimum) : minimum);
   widget.setMaximumHeight(height >= 0 ? std::max(height, minimum) : QWIDGETSIZE_MAX);
 }

@@ -18,6 +18,9 @@ void MapPlacement(ui::Element& element, QWidget& widget, ViewHost& host);
 // Puts a child's widget into a column at `index`, placed as the child says.
 void PlaceInColumn(QBoxLayout& column, int index, const ui::Element& child, QWidget& childWidget);
 void MapEnabled(ui::Element& element, QWidget& widget, ViewHost& host);
+// What the size property asks, in whole pixels, or `none` when it asks nothing
+// (ui::SizeRequest).
+int SizePixels(const ui::Element& element, const ui::BindableProperty& property, int none);
 // The element's minimum width and height, in whole pixels.
 void MapMinimumSize(ui::Element& element, QWidget& widget, ViewHost& host);
 // The element's minimum width and height, and its height when it asks for one (a length that

@@ -2,7 +2,6 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
-#include "framework/elements/Lengths.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/qt/views/Accessibility.h"
 #include "platform/qt/views/Conversions.h"
@@ -27,8 +26,8 @@ void MapFit(ui::Element& element, QWidget& widget, ViewHost&) {
 }
 
 void MapHeight(ui::Element& element, QWidget& widget, ViewHost&) {
-  if (const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height))) {
-    widget.setFixedHeight(Px(*height));
+  if (const int height = SizePixels(element, ui::VisualElement::Height, -1); height >= 0) {
+    widget.setFixedHeight(height);
   } else {
     widget.setMinimumHeight(0);
     widget.setMaximumHeight(QWIDGETSIZE_MAX);

@@ -1,7 +1,6 @@
 #include "platform/web/views/handlers/ColorBoxHandler.h"
 
 #include "framework/elements/Accessibility.h"
-#include "framework/elements/Lengths.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/web/views/Css.h"
 #include "platform/web/views/handlers/CommonMappings.h"
@@ -23,9 +22,8 @@ void MapBox(ui::Element& element, val& node, DomHost& host) {
   MapMinimumSize(element, node, host);
   const std::string side = Px(ui::ColorBox::kDefaultSize);
   const bool fills = element.Get(ui::View::HorizontalPlacement) == ui::Placement::Fill;
-  const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height));
   SetStyle(node, "width", fills ? "auto" : side);
-  SetStyle(node, "height", height ? Px(*height) : side);
+  SetStyle(node, "height", SizeCss(element, ui::VisualElement::Height, side));
 }
 
 // Named, it is a picture of that name; unnamed, decoration a reader does not meet.

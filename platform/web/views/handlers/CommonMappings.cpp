@@ -67,10 +67,15 @@ void OnButtonEvent(ui::VisualElement& element, std::string_view type, void (*cli
   }
 }
 
+std::string SizeCss(const ui::Element& element, const ui::BindableProperty& property,
+                    std::string_view none) {
+  const auto request = ui::SizeRequest(element.Get<double>(property));
+  return request ? Px(*request) : std::string(none);
+}
+
 void MapSize(ui::Element& element, val& node, DomHost& host) {
   MapMinimumSize(element, node, host);
-  const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height));
-  SetStyle(node, "height", height ? Px(*height) : std::string("auto"));
+  SetStyle(node, "height", SizeCss(element, ui::VisualElement::Height, "auto"));
 }
 
 void MapEnabled(ui::Element& element, val& node, DomHost&) {
@@ -82,11 +87,8 @@ void MapDisabled(ui::Element& element, val& node, DomHost&) {
 }
 
 void MapMinimumSize(ui::Element& element, val& node, DomHost&) {
-  const auto minimum = [&element](const ui::BindableProperty& property) {
-    return Px(ui::SizeRequest(element.Get<double>(property)).value_or(0));
-  };
-  SetStyle(node, "min-width", minimum(ui::VisualElement::MinimumWidth));
-  SetStyle(node, "min-height", minimum(ui::VisualElement::MinimumHeight));
+  SetStyle(node, "min-width", SizeCss(element, ui::VisualElement::MinimumWidth, "0px"));
+  SetStyle(node, "min-height", SizeCss(element, ui::VisualElement::MinimumHeight, "0px"));
 }
 
 bool FollowPointer(ui::Element& element, std::string_view type) {

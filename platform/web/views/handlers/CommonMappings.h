@@ -23,6 +23,10 @@ void MapAccessibleTexts(ui::Element& element, emscripten::val& node, DomHost& ho
 void MapEnabled(ui::Element& element, emscripten::val& node, DomHost& host);
 // The same for a native control, which is disabled itself (a button).
 void MapDisabled(ui::Element& element, emscripten::val& node, DomHost& host);
+// What the size property asks, as CSS: its length in pixels, or `none` when it asks nothing
+// (ui::SizeRequest).
+std::string SizeCss(const ui::Element& element, const ui::BindableProperty& property,
+                    std::string_view none);
 // The element's minimum width and height.
 void MapMinimumSize(ui::Element& element, emscripten::val& node, DomHost& host);
 // The pointer's coming over the node and leaving it reach the element ("pointerenter",

@@ -2,7 +2,6 @@
 
 #include "framework/elements/Accessibility.h"
 #include "framework/elements/Image.h"
-#include "framework/elements/Lengths.h"
 #include "framework/hosting/HostedTypes.h"
 #include "platform/web/views/Css.h"
 #include "platform/web/views/handlers/CommonMappings.h"
@@ -35,8 +34,7 @@ void MapFit(ui::Element& element, val& node, DomHost&) {
 }
 
 void MapHeight(ui::Element& element, val& node, DomHost&) {
-  const auto height = ui::SizeRequest(element.Get(ui::VisualElement::Height));
-  SetStyle(node, "height", height ? Px(*height) : std::string("auto"));
+  SetStyle(node, "height", SizeCss(element, ui::VisualElement::Height, "auto"));
 }
 
 // clang-format off
