@@ -29,6 +29,13 @@ struct BuiltState {
   std::span<BuiltSetter> setters;
 };
 
+// A value a look-up found, under its key.
+struct Found {
+  std::string_view key;
+  std::size_t hash;
+  Value value;
+};
+
 struct BuiltGroupList {
   const SetterValue* row = nullptr;
   std::shared_ptr<VisualStateGroup> group;
@@ -77,12 +84,13 @@ class Builder {
  private:
   // Phase 1: every object, children before their parents, in declaration order.
   void Create() {
-    lookups_ = std::make_unique<ResourceLookup[]>(2 * counts_.pairs + counts_.lookups);
+    lookups_ = std::make_unique<ResourceLookup[]>(LookUps(counts_));
     setters_.resize(counts_.setters);
     stateSetters_.resize(counts_.stateSetters);
     states_.resize(counts_.states);
     lists_.resize(counts_.groupLists);
     built_.reserve(styles_.size());
+    found_.reserve(LookUps(counts_));
 
     std::size_t next = 0;
     for (const StyleRow& style : styles_) {
@@ -176,6 +184,7 @@ class Builder {
         AddImplicitStyle(sheet_, std::move(built_[s]));
       } else {
         sheet_.Add(row.key, Value(std::move(built_[s])));
+        std::erase_if(found_, [&row](const Found& found) { return found.key == row.key; });
       }
     }
   }
@@ -215,6 +224,20 @@ class Builder {
                           .position = at});
   }
 
+  // A key that an earlier row looked up gives what that row found, without searching again: a
+  // theme names a few palette keys from many rows, and while the sheet is built nothing in scope
+  // changes but the sheet's own keyed entries, each of which drops what was found under its key.
+  Value LookUp(ResourceLookup& lookup, std::string_view key, std::size_t hash, Object* member,
+               Enclosure& outer, TargetProperty property, SourcePosition at) {
+    for (const Found& found : found_) {
+      if (found.hash == hash && found.key == key) return found.value;
+    }
+    lookup.SetTableKey(key, hash);
+    Value value = Resolve(lookup, member, outer, property, at);
+    found_.push_back({key, hash, value});
+    return value;
+  }
+
   void AssignValue(BuiltSetter& built, Enclosure& outer) {
     static constexpr const MemberInfo* kLight = LightDarkPair::kType.FindMember("Light");
     static constexpr const MemberInfo* kDark = LightDarkPair::kType.FindMember("Dark");
@@ -225,16 +248,15 @@ class Builder {
     switch (v.source) {
       case ValueSource::Pair: {
         LightDarkPair& pair = *built.pair;
-        built.light->SetTableKey(v.light, v.lightHash);
-        pair.SetLight(Resolve(*built.light, &pair, outer, kLight, built.row->at));
-        built.dark->SetTableKey(v.dark, v.darkHash);
-        pair.SetDark(Resolve(*built.dark, &pair, outer, kDark, built.row->at));
+        pair.SetLight(
+            LookUp(*built.light, v.light, v.lightHash, &pair, outer, kLight, built.row->at));
+        pair.SetDark(LookUp(*built.dark, v.dark, v.darkHash, &pair, outer, kDark, built.row->at));
         setter.SetValue(Resolve(pair, nullptr, outer, kSetterValue, built.row->at));
         break;
       }
       case ValueSource::Lookup:
-        built.light->SetTableKey(v.light, v.lightHash);
-        setter.SetValue(Resolve(*built.light, nullptr, outer, kSetterValue, built.row->at));
+        setter.SetValue(LookUp(*built.light, v.light, v.lightHash, nullptr, outer, kSetterValue,
+                               built.row->at));
         break;
       case ValueSource::PresetColor:
         setter.SetValue(Value(*v.presetColor));
@@ -289,12 +311,15 @@ class Builder {
 
   ObjectArena arena_;
 
+  // The look-ups the rows make: one for each member of a pair, one for each single look-up.
+  static std::size_t LookUps(const SheetCounts& n) { return 2 * n.pairs + n.lookups; }
+
   // The builder's own working memory, in one block that goes with the builder: what the
-  // phases record about each row, and the group lists' name scopes.
+  // phases record about each row, what the look-ups found, and the group lists' name scopes.
   static std::size_t ScratchBytes(const SheetCounts& n, std::size_t styles) {
     const std::size_t names = n.groupLists + n.states;
     return sizeof(BuiltSetter) * (n.setters + n.stateSetters) + sizeof(BuiltState) * n.states +
-           (sizeof(BuiltGroupList) + 160) * n.groupLists +
+           sizeof(Found) * LookUps(n) + (sizeof(BuiltGroupList) + 160) * n.groupLists +
            sizeof(std::pair<std::string, ObjectPtr>) * names +
            sizeof(std::shared_ptr<Style>) * styles + 1024;
   }
@@ -313,6 +338,7 @@ class Builder {
   ScratchList<BuiltState> states_ = Scratch<BuiltState>();
   ScratchList<BuiltGroupList> lists_ = Scratch<BuiltGroupList>();
   ScratchList<std::shared_ptr<Style>> built_ = Scratch<std::shared_ptr<Style>>();
+  ScratchList<Found> found_ = Scratch<Found>();
   std::size_t listCount_ = 0, stateCount_ = 0, stateSetterCount_ = 0;
 
   NameScope sheetScope_;

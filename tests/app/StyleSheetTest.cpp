@@ -16,6 +16,7 @@
 #include "framework/elements/Switch.h"
 #include "framework/styling/LightDarkPair.h"
 #include "framework/styling/Style.h"
+#include "framework/styling/StyleSheetBuilder.h"
 #include "framework/styling/VisualStates.h"
 #include "resources/Fonts.h"
 #include "resources/PaletteKeys.h"
@@ -86,6 +87,37 @@ TEST(StyleSheet, MissingColourInsideAVisualStateReportsThatStatesPosition) {
     EXPECT_EQ(e.Position(), ui::At(366, 59));
     EXPECT_NE(std::string(e.what()).find(Slate), std::string::npos);
   }
+}
+
+// Rows name the same key many times and the builder finds each key once; a style the sheet files
+// under a palette key hides that colour from the rows after it (they find the style, which no
+// colour property takes), while the rows before it keep the colour.
+TEST(StyleSheet, AStyleFiledUnderAPaletteKeyHidesItFromTheRowsAfterIt) {
+  using namespace ui::sheet;
+  static constexpr auto kBefore = SettersOf<ui::Label>({
+      {ui::Label::TextColor, Lookup(Iris), ui::At(1, 1)},
+      {ui::Label::BackgroundColor, Pair(Iris, Snow), ui::At(2, 1)},
+  });
+  static constexpr auto kUnderTheColoursKey = SettersOf<ui::Label>({
+      {ui::Label::FontSize, Double(20)},
+  });
+  static constexpr auto kAfter = SettersOf<ui::Button>({
+      {ui::Button::TextColor, Pair(Snow, Iris), ui::At(4, 1)},
+  });
+  static constexpr StyleRow kRows[] = {Implicit(kBefore), Keyed(Iris, kUnderTheColoursKey),
+                                       Implicit(kAfter)};
+  ThemedApplication t;
+  ui::ResourceDictionary sheet;
+  EXPECT_THROW(BuildStyleSheet(sheet, kRows, ui::kFrameworkModule), ui::PropertyError);
+
+  auto before = ui::FindImplicitStyle(sheet, ui::Label::kType);
+  ASSERT_TRUE(before);
+  EXPECT_EQ(SetterValue(*before, ui::Label::TextColor).RawObject(), t.PaletteObject(Iris));
+  auto pair = SetterValue(*before, ui::Label::BackgroundColor).As<ui::LightDarkPair>();
+  EXPECT_EQ(pair->Light().RawObject(), t.PaletteObject(Iris));
+  EXPECT_EQ(pair->Dark().RawObject(), t.PaletteObject(Snow));
+  EXPECT_TRUE(sheet.TryGetValue(Iris)->As<ui::Style>());
+  EXPECT_FALSE(ui::FindImplicitStyle(sheet, ui::Button::kType));
 }
 
 TEST(StyleSheet, HoldsTwentyNineImplicitStylesAndTheTwoKeyedOnes) {
