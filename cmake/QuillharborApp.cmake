@@ -400,7 +400,7 @@ macro(_quillharbor_add_site)
   endforeach()
   list(JOIN preloads "\n  " QH_FONT_PRELOADS)
   configure_file(${web}/site/manifest.webmanifest ${site}/manifest.webmanifest @ONLY)
-  configure_file(${web}/site/start.js ${site}/start.js @ONLY)
+  configure_file(${web}/site/start.js ${generated}/start.js @ONLY)
   configure_file(${web}/site/index.html ${generated}/index.template.html @ONLY)
 
   # The first frame, rendered at build time from the same application code: the module run
@@ -417,9 +417,10 @@ macro(_quillharbor_add_site)
   add_custom_command(
     OUTPUT ${site}/index.html
     COMMAND ${QH_NODE} ${web}/prerender/Prerender.mjs $<TARGET_FILE:${APP_NAME}_prerender>
-            ${generated}/index.template.html ${web}/site/style.css ${site}/index.html
+            ${generated}/index.template.html ${web}/site/style.css ${generated}/start.js
+            ${site}/index.html
     DEPENDS ${APP_NAME}_prerender ${generated}/index.template.html ${web}/site/style.css
-            ${web}/prerender/Prerender.mjs VERBATIM)
+            ${generated}/start.js ${web}/prerender/Prerender.mjs VERBATIM)
 
   find_program(WOFF2_COMPRESS woff2_compress REQUIRED)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -475,7 +476,7 @@ macro(_quillharbor_add_site)
             -DQH_APP_PROGRAM_JSON=${QH_APP_PROGRAM_JSON}
             -P ${web}/MakeServiceWorker.cmake
     DEPENDS ${outputs} ${APP_NAME} ${web}/site/sw.js ${web}/MakeServiceWorker.cmake
-            ${site}/manifest.webmanifest ${site}/start.js ${site}/index.html
+            ${site}/manifest.webmanifest ${site}/index.html
     VERBATIM)
   # Each text file compressed beside it, Brotli and gzip, for the server to send as accepted.
   add_custom_command(

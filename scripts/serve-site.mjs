@@ -18,6 +18,7 @@ import {open, readlink, realpath} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, resolve, sep} from 'node:path';
 import {pipeline} from 'node:stream/promises';
+import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 
 import {chosenEncoding, namesTag, requestedFile} from './site-requests.mjs';
 
@@ -56,13 +57,16 @@ const types = {
 // What the page needs and nothing more: its own scripts and WebAssembly (no eval), its own
 // styles plus the styles it sets on its nodes and its one element of font faces, its own
 // pictures, fonts, manifest and service worker.
+// `scripts`: the hashes of the inline scripts the document being sent carries, which run; no
+// other inline script does.
+const policy = (scripts = []) => [
+  "default-src 'self'", ["script-src 'self' 'wasm-unsafe-eval'", ...scripts].join(' '),
+  "style-src 'self' 'unsafe-inline'", "img-src 'self'", "font-src 'self'",
+  "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'", "object-src 'none'",
+  "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
+].join('; ');
 const security = {
-  'Content-Security-Policy': [
-    "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'",
-    "style-src 'self' 'unsafe-inline'", "img-src 'self'", "font-src 'self'",
-    "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'", "object-src 'none'",
-    "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
-  ].join('; '),
+  'Content-Security-Policy': policy(),
   'Referrer-Policy': 'no-referrer',
   'X-Content-Type-Options': 'nosniff',
 };
@@ -126,6 +130,24 @@ await index.handle.close();
 // Sends the rest of a file from `start` after the first bytes, from the same open file (a file
 // replaced meanwhile is sent as it was opened). Settles however the answer ends, a client gone
 // before it began included, so that the file is closed after it.
+// A page is read whole (it is small), so that the policy sent with it allows the inline scripts
+// of exactly the bytes sent: each by its hash, read from the page as decoded.
+const kMostPage = 1 << 20;
+const decoders = {br: brotliDecompressSync, gzip: gunzipSync};
+async function readPage({handle, info, file}, encoding) {
+  if (info.size > kMostPage) throw new Error(`${file} is over ${kMostPage} bytes, too large a page`);
+  const bytes = Buffer.alloc(info.size);
+  const {bytesRead} = await handle.read(bytes, 0, bytes.length, 0);
+  if (bytesRead !== bytes.length) throw new Error(`${file} changed while it was read`);
+  const decode = decoders[encoding];
+  const text = String(decode ? decode(bytes, {maxOutputLength: 4 * kMostPage}) : bytes);
+  const scripts = [];
+  for (const [, script] of text.matchAll(/<script(?![^>]*\ssrc=)[^>]*>([\s\S]*?)<\/script>/gi)) {
+    scripts.push(`'sha256-${createHash('sha256').update(script).digest('base64')}'`);
+  }
+  return {bytes, scripts};
+}
+
 async function sendRest({handle, file}, start, end, response) {
   try {
     await pipeline(handle.createReadStream({start, end, autoClose: false}), response);
@@ -175,8 +197,10 @@ async function serve(request, response) {
     }
     const {handle, info, file} = chosen;
     const etag = await etagOf(handle, info, file);
+    const page = type.startsWith('text/html') ? await readPage(chosen, encoding) : null;
     const headers = {
       ...security,
+      ...(page ? {'Content-Security-Policy': policy(page.scripts)} : {}),
       'Content-Type': type,
       'Cache-Control': 'no-cache',
       'ETag': etag,
@@ -186,6 +210,11 @@ async function serve(request, response) {
     if (namesTag(request.headers['if-none-match'], etag)) {
       response.writeHead(304, headers);
       response.end();
+      return;
+    }
+    if (page) {
+      response.writeHead(200, {...headers, 'Content-Length': page.bytes.length});
+      response.end(request.method === 'GET' ? page.bytes : undefined);
       return;
     }
     const first = Buffer.alloc(Math.min(info.size, kFirstRead));

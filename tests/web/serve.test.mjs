@@ -3,6 +3,7 @@
 // after a request it cannot answer; then generated requests. A small site of its own in a
 // temporary folder.
 import {execFileSync, spawn} from 'node:child_process';
+import {createHash} from 'node:crypto';
 import {mkdirSync, mkdtempSync, readdirSync, readlinkSync, renameSync, rmSync, symlinkSync,
         writeFileSync} from 'node:fs';
 import {request} from 'node:http';
@@ -110,6 +111,23 @@ test('serves the site with its type and the security headers', async () => {
   const inside = await get('/alias.svg');  // a link that stays inside the site
   assert.equal(inside.status, 200);
   assert.equal(inside.body, '<svg/>');
+});
+
+test('a page\'s own inline scripts are allowed by their hashes, and no other', async () => {
+  const inline = ['start();', '\n  more();\n'];
+  const page = `<!doctype html><script>${inline[0]}</script><script src="code.js"></script>` +
+               `<SCRIPT type="module">${inline[1]}</SCRIPT>`;
+  writeFileSync(join(site, 'scripted.html'), page);
+  writeFileSync(join(site, 'scripted.html.br'), brotliCompressSync(page));
+  const hashes = inline.map((text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`);
+  for (const encoding of ['identity', 'br']) {
+    const answer = await get('/scripted.html', 'GET', {'accept-encoding': encoding});
+    assert.equal(answer.status, 200);
+    const scripts = /script-src ([^;]*)/.exec(answer.headers['content-security-policy'])[1];
+    assert.equal(scripts, `'self' 'wasm-unsafe-eval' ${hashes.join(' ')}`, encoding);
+  }
+  const none = await get('/');
+  assert.match(none.headers['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval';/);
 });
 
 test('nothing outside the site, and nothing but regular files, is served', async () => {
