@@ -127,18 +127,15 @@ const index = await openInSite('index.html');
 if (index === null) noSite();
 await index.handle.close();
 
-// Sends the rest of a file from `start` after the first bytes, from the same open file (a file
-// replaced meanwhile is sent as it was opened). Settles however the answer ends, a client gone
-// before it began included, so that the file is closed after it.
 // A page is read whole (it is small), so that the policy sent with it allows the inline scripts
 // of exactly the bytes sent: each by its hash, read from the page as decoded.
 const kMostPage = 1 << 20;
 const decoders = {br: brotliDecompressSync, gzip: gunzipSync};
-async function readPage({handle, info, file}, encoding) {
-  if (info.size > kMostPage) throw new Error(`${file} is over ${kMostPage} bytes, too large a page`);
+async function readPage({handle, info}, encoding) {
+  if (info.size > kMostPage) throw new Error(`over ${kMostPage} bytes, too large a page`);
   const bytes = Buffer.alloc(info.size);
   const {bytesRead} = await handle.read(bytes, 0, bytes.length, 0);
-  if (bytesRead !== bytes.length) throw new Error(`${file} changed while it was read`);
+  if (bytesRead !== bytes.length) throw new Error('it changed while it was read');
   const decode = decoders[encoding];
   const text = String(decode ? decode(bytes, {maxOutputLength: 4 * kMostPage}) : bytes);
   const scripts = [];
@@ -148,6 +145,9 @@ async function readPage({handle, info, file}, encoding) {
   return {bytes, scripts};
 }
 
+// Sends the rest of a file from `start` after the first bytes, from the same open file (a file
+// replaced meanwhile is sent as it was opened). Settles however the answer ends, a client gone
+// before it began included, so that the file is closed after it.
 async function sendRest({handle, file}, start, end, response) {
   try {
     await pipeline(handle.createReadStream({start, end, autoClose: false}), response);
@@ -197,7 +197,16 @@ async function serve(request, response) {
     }
     const {handle, info, file} = chosen;
     const etag = await etagOf(handle, info, file);
-    const page = type.startsWith('text/html') ? await readPage(chosen, encoding) : null;
+    let page = null;
+    if (type.startsWith('text/html')) {
+      try {
+        page = await readPage(chosen, encoding);
+      } catch (error) {
+        console.error(`serve-site: cannot read ${file}: ${error.message}`);
+        answer(response, 500, 'The file cannot be read\n');
+        return;
+      }
+    }
     const headers = {
       ...security,
       ...(page ? {'Content-Security-Policy': policy(page.scripts)} : {}),

@@ -128,6 +128,10 @@ test('a page\'s own inline scripts are allowed by their hashes, and no other', a
   }
   const none = await get('/');
   assert.match(none.headers['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval';/);
+  // A page is read whole to be hashed, so its size is bounded.
+  writeFileSync(join(site, 'huge.html'), Buffer.alloc((1 << 20) + 1, ' '));
+  assert.equal((await get('/huge.html')).status, 500);
+  assert.match(serverErrors, /cannot read .*huge\.html: over 1048576 bytes/);
 });
 
 test('nothing outside the site, and nothing but regular files, is served', async () => {
