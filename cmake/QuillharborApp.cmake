@@ -425,7 +425,7 @@ macro(_quillharbor_add_site)
   find_program(WOFF2_COMPRESS woff2_compress REQUIRED)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
   set(outputs)
-  # The fonts as WOFF2, cut like the desktop's: a tenth of the full files.
+  # The fonts as WOFF2, cut like the desktop's.
   foreach(font IN LISTS APP_FONTS)
     get_filename_component(face ${font} NAME_WE)
     set(cut ${generated}/fonts/${face}.ttf)
