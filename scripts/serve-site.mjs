@@ -95,6 +95,16 @@ function answer(response, status, text, extra = {}) {
   response.end(text);
 }
 
+// A file that cannot be read: one line that names it, and a 500 for the request where no
+// answer has begun (where one has, the client sees it cut short).
+function sayUnreadable(file, error) {
+  console.error(`serve-site: cannot read ${file}: ${error.message}`);
+}
+function answerUnreadable(response, file, error) {
+  sayUnreadable(file, error);
+  answer(response, 500, 'The file cannot be read\n');
+}
+
 // The regular file `path` (relative to the site) names inside the site, open; null when there
 // is none. The real path is looked at first so that nothing outside is even opened; but a
 // folder on the way may be swapped for a link between that look and the open, so what decides
@@ -154,7 +164,7 @@ async function sendRest({handle, file}, start, end, response) {
   } catch (error) {
     if (error.code === 'ERR_STREAM_PREMATURE_CLOSE') return;  // the client left
     // The headers are out: the answer can only be cut short, which the client sees.
-    console.error(`serve-site: cannot read ${file}: ${error.message}`);
+    sayUnreadable(file, error);
   }
 }
 
@@ -202,8 +212,7 @@ async function serve(request, response) {
       try {
         page = await readPage(chosen, encoding);
       } catch (error) {
-        console.error(`serve-site: cannot read ${file}: ${error.message}`);
-        answer(response, 500, 'The file cannot be read\n');
+        answerUnreadable(response, file, error);
         return;
       }
     }
@@ -232,8 +241,7 @@ async function serve(request, response) {
       try {
         ({bytesRead: read} = await handle.read(first, 0, first.length, 0));
       } catch (error) {
-        console.error(`serve-site: cannot read ${file}: ${error.message}`);
-        answer(response, 500, 'The file cannot be read\n');
+        answerUnreadable(response, file, error);
         return;
       }
     }
