@@ -105,6 +105,25 @@ TEST(KeptPicture, ReadsBackWhatItWroteAndRefusesAnythingElse) {
   EXPECT_TRUE(QDir(dir.path()).entryList({".quillharbor-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A kept picture is drawn from the file's bytes in place, as long as the program shows it: a
+// later run's keeping (a new file renamed over it) or a cache cleaner's removal leaves the
+// pixels already read whole.
+TEST(KeptPicture, PixelsReadStayWholeWhenTheFileIsReplacedOrRemoved) {
+  QTemporaryDir dir;
+  const auto folder = CacheFolder::Open(QFile::encodeName(dir.path()).toStdString());
+  ASSERT_TRUE(folder);
+  KeptPicture::Write(*folder, kFile, kIdentity, Sample());
+  const auto read = KeptPicture::Read(*folder, kFile, kIdentity);
+  ASSERT_TRUE(read.has_value());
+
+  KeptPicture other = Sample();
+  other.pixels.fill(qRgba(255, 0, 0, 255));
+  KeptPicture::Write(*folder, kFile, kIdentity, other);
+  EXPECT_TRUE(read->pixels == Sample().pixels);
+  ASSERT_TRUE(QFile::remove(KeptFile(dir)));
+  EXPECT_TRUE(read->pixels == Sample().pixels);
+}
+
 // Runs the program to its screenshot with the cache folder in `dir`.
 bool Screenshot(const QTemporaryDir& dir, const char* appearance) {
   QProcess program;

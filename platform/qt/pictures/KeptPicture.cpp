@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <utility>
 
+#include "platform/qt/program/Files.h"
 #include "platform/qt/program/ProgramIdentity.h"
 
 namespace qh::host {
@@ -34,26 +36,10 @@ QByteArray Number(qreal value) {
 constexpr qsizetype kPixelAlignment = 16;
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 
-}  // namespace
-
-QByteArray KeptPicture::Situation(QSize size, int fit, const PictureFrame& frame, QRgb backdrop) {
-  return QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + ' ' +
-         QByteArray::number(fit) + ' ' + Number(frame.ratio) + ' ' + Number(frame.origin.x()) +
-         ' ' + Number(frame.origin.y()) + ' ' + QByteArray::number(backdrop, 16);
-}
-
-std::optional<KeptPicture> KeptPicture::Read(const CacheFolder& folder, const QString& file,
-                                             const QByteArray& identity) {
-  try {
-    return Parse(folder.Read(FileName(file), "the kept picture", kMaxBytes), file, identity);
-  } catch (const std::exception&) {
-    return std::nullopt;  // none, a link, not a regular file, too large: rendered as usual
-  }
-}
-
-std::optional<KeptPicture> KeptPicture::Parse(QByteArray bytes, const QString& file,
-                                              const QByteArray& identity) {
-  if (bytes.size() > kMaxBytes) return std::nullopt;
+// KeptPicture::Parse of `bytes`, which `holder` keeps alive as long as the pixels read them.
+std::optional<KeptPicture> ParseHeld(const QByteArray& bytes, std::shared_ptr<const void> holder,
+                                     const QString& file, const QByteArray& identity) {
+  if (bytes.size() > KeptPicture::kMaxBytes) return std::nullopt;
   // Header, file, identity, situation, target, size: six lines, then the pixels.
   QList<QByteArray> lines;
   qsizetype at = 0;
@@ -77,7 +63,7 @@ std::optional<KeptPicture> KeptPicture::Parse(QByteArray bytes, const QString& f
   }
   const int width = size[0].toInt(&ok), height = ok ? size[1].toInt(&ok) : 0;
   const qsizetype pixelsAt = (at + kPixelAlignment - 1) / kPixelAlignment * kPixelAlignment;
-  if (!ok || width <= 0 || height <= 0 || width > kMaxBytes / 4 / height ||
+  if (!ok || width <= 0 || height <= 0 || width > KeptPicture::kMaxBytes / 4 / height ||
       bytes.size() != pixelsAt + qsizetype(width) * height * 4) {
     return std::nullopt;
   }
@@ -87,16 +73,44 @@ std::optional<KeptPicture> KeptPicture::Parse(QByteArray bytes, const QString& f
   const uchar* data = reinterpret_cast<const uchar*>(bytes.constData()) + pixelsAt;
   if (reinterpret_cast<std::uintptr_t>(data) % 4 == 0) {
     // The image reads the file's bytes in place, and holds them as long as it lives.
-    auto* holder = new QByteArray(std::move(bytes));
     kept.pixels = QImage(
         data, width, height, width * 4, kFormat,
-        [](void* held) { delete static_cast<QByteArray*>(held); }, holder);
+        [](void* held) { delete static_cast<std::shared_ptr<const void>*>(held); },
+        new std::shared_ptr<const void>(std::move(holder)));
   } else {
     kept.pixels = QImage(width, height, kFormat);
     if (kept.pixels.isNull()) return std::nullopt;
     std::memcpy(kept.pixels.bits(), data, std::size_t(width) * height * 4);
   }
   return kept;
+}
+
+}  // namespace
+
+QByteArray KeptPicture::Situation(QSize size, int fit, const PictureFrame& frame, QRgb backdrop) {
+  return QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) + ' ' +
+         QByteArray::number(fit) + ' ' + Number(frame.ratio) + ' ' + Number(frame.origin.x()) +
+         ' ' + Number(frame.origin.y()) + ' ' + QByteArray::number(backdrop, 16);
+}
+
+std::optional<KeptPicture> KeptPicture::Read(const CacheFolder& folder, const QString& file,
+                                             const QByteArray& identity) {
+  try {
+    // Mapped: the pixels are drawn from the system's cache of the file, with no copy that
+    // would take new memory page by page. The file is only ever replaced whole.
+    std::shared_ptr<const MappedFile> mapped =
+        folder.Map(FileName(file), "the kept picture", kMaxBytes);
+    const QByteArray bytes = mapped->Bytes();
+    return ParseHeld(bytes, std::move(mapped), file, identity);
+  } catch (const std::exception&) {
+    return std::nullopt;  // none, a link, not a regular file, too large: rendered as usual
+  }
+}
+
+std::optional<KeptPicture> KeptPicture::Parse(QByteArray bytes, const QString& file,
+                                              const QByteArray& identity) {
+  auto held = std::make_shared<const QByteArray>(std::move(bytes));
+  return ParseHeld(*held, held, file, identity);
 }
 
 QByteArray KeptPicture::Text(const QString& file, const QByteArray& identity,

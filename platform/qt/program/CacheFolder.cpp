@@ -93,6 +93,11 @@ QByteArray CacheFolder::Read(const std::string& name, const std::string& what,
   return ReadRegularFileIn(fd_, name, path_ + "/" + name, what, limit);
 }
 
+std::shared_ptr<const MappedFile> CacheFolder::Map(const std::string& name, const std::string& what,
+                                                   std::int64_t limit) const {
+  return MapRegularFileIn(fd_, name, path_ + "/" + name, what, limit);
+}
+
 void CacheFolder::Write(const std::string& name, const QByteArray& bytes) const {
   // A file cannot be renamed over a folder: one in its place goes first. Nothing the program
   // keeps is a folder, so what it holds is no one's.

@@ -7,6 +7,8 @@
 
 namespace qh::host {
 
+class MappedFile;
+
 // A folder the program keeps files in between runs, held open: every file in it is reached
 // relative to the open folder and never through a link, so nothing read or written lies
 // outside it, whatever is put in its place meanwhile. A folder that is itself a link, or
@@ -25,6 +27,9 @@ class CacheFolder {
   // The regular file `name` in the folder, at most `limit` bytes. Throws std::runtime_error
   // with one line when it is missing, a link, not a regular file, or larger than `limit`.
   QByteArray Read(const std::string& name, const std::string& what, std::int64_t limit) const;
+  // The same file mapped rather than read, for large files: see MappedFile.
+  std::shared_ptr<const MappedFile> Map(const std::string& name, const std::string& what,
+                                        std::int64_t limit) const;
   // Replaces `name` with `bytes`, whole or not at all (a new file in the folder, flushed, then
   // renamed over it); a link in its place is replaced, not followed, and a folder in its place
   // is removed with what it holds (never what links in it lead to). Throws std::runtime_error

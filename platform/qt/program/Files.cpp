@@ -1,6 +1,7 @@
 #include "platform/qt/program/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,17 +50,28 @@ std::string SizeText(std::int64_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
+std::string TooLarge(const std::string& path, const std::string& what, std::int64_t limit) {
+  return what + " " + Quoted(path) + " is larger than " + SizeText(limit);
+}
+
+// The status of the file open as `fd`, which must be a regular file of at most `limit` bytes;
+// `path` names it in errors.
+void CheckRegular(int fd, const std::string& path, const std::string& what, std::int64_t limit,
+                  struct stat& info) {
+  if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
+  if (!S_ISREG(info.st_mode)) {
+    throw std::runtime_error(what + " " + Quoted(path) + " is not a regular file");
+  }
+  if (info.st_size > limit) throw std::runtime_error(TooLarge(path, what, limit));
+}
+
 // The bytes of the regular file open as `fd`, at most `limit`; `path` names it in errors.
 QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, std::int64_t limit,
                       struct stat* opened = nullptr) {
   struct stat own{};
   struct stat& info = opened != nullptr ? *opened : own;
-  if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
-  if (!S_ISREG(info.st_mode)) {
-    throw std::runtime_error(what + " " + Quoted(path) + " is not a regular file");
-  }
-  const std::string tooLarge = what + " " + Quoted(path) + " is larger than " + SizeText(limit);
-  if (info.st_size > limit) throw std::runtime_error(tooLarge);
+  CheckRegular(fd, path, what, limit, info);
+  const std::string tooLarge = TooLarge(path, what, limit);
 
   QByteArray bytes;
   bytes.resize(static_cast<qsizetype>(info.st_size));
@@ -84,6 +96,15 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, 
   return bytes;
 }
 
+// `name` in the folder open as `folder`, read only, never through a link; `path` names it in
+// errors.
+int OpenIn(int folder, const std::string& name, const std::string& path, const std::string& what) {
+  const int fd =
+      ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
+  return fd;
+}
+
 }  // namespace
 
 std::string TemporaryPrefix() {
@@ -104,10 +125,28 @@ QByteArray ReadRegularFile(const std::string& path, const std::string& what, std
 
 QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::string& path,
                              const std::string& what, std::int64_t limit) {
-  Descriptor file(
-      ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-  if (file.Get() < 0) Fail("cannot open " + what + " " + Quoted(path), errno);
+  Descriptor file(OpenIn(folder, name, path, what));
   return ReadOpened(file.Get(), path, what, limit);
+}
+
+MappedFile::~MappedFile() {
+  if (data_ != nullptr) ::munmap(const_cast<char*>(data_), static_cast<std::size_t>(size_));
+}
+
+std::shared_ptr<const MappedFile> MapRegularFileIn(int folder, const std::string& name,
+                                                   const std::string& path, const std::string& what,
+                                                   std::int64_t limit) {
+  Descriptor file(OpenIn(folder, name, path, what));
+  struct stat info{};
+  CheckRegular(file.Get(), path, what, limit, info);
+  std::shared_ptr<MappedFile> mapped(new MappedFile());
+  if (info.st_size == 0) return mapped;  // nothing to map: no bytes
+  void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE,
+                      file.Get(), 0);
+  if (data == MAP_FAILED) Fail("cannot read " + what + " " + Quoted(path), errno);
+  mapped->data_ = static_cast<const char*>(data);
+  mapped->size_ = static_cast<qsizetype>(info.st_size);
+  return mapped;
 }
 
 void WriteFileAtomically(const std::string& given, const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct stat;
@@ -25,6 +26,35 @@ QByteArray ReadRegularFile(const std::string& path, const std::string& what,
 // refused); `path` names it in errors.
 QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::string& path,
                              const std::string& what, std::int64_t limit);
+
+// A regular file's bytes, mapped read-only rather than read: its pages are the system's cache
+// of the file, shared and filled as they are touched, where a copy would take new memory of
+// the program's own, page by page (dear on a virtual machine). Only for files that are
+// replaced whole (WriteAtomicallyIn renames a new file over them), never rewritten in place: a
+// file that shrank while mapped would end the program as its lost end is touched, which is
+// why fontconfig's and GTK's caches, mapped the same way, are written the same way.
+class MappedFile {
+ public:
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+  // The bytes, in place: valid as long as this mapping lives.
+  QByteArray Bytes() const { return QByteArray::fromRawData(data_, size_); }
+
+ private:
+  MappedFile() = default;
+  friend std::shared_ptr<const MappedFile> MapRegularFileIn(int, const std::string&,
+                                                            const std::string&, const std::string&,
+                                                            std::int64_t);
+  const char* data_ = nullptr;
+  qsizetype size_ = 0;
+};
+
+// The regular file `name` in the folder open as `folder`, mapped; refused as ReadRegularFileIn
+// refuses it (a link, not a regular file, larger than `limit`).
+std::shared_ptr<const MappedFile> MapRegularFileIn(int folder, const std::string& name,
+                                                   const std::string& path, const std::string& what,
+                                                   std::int64_t limit);
 
 // Replaces the file at `path` with `bytes`, completely or not at all: they go to a new file
 // beside it, which is flushed to disk and then renamed over it. A link is followed; an existing
