@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -87,6 +88,23 @@ TEST(Files, ANameOfTheLongestLengthIsWritten) {
   std::string text;
   written >> text;
   EXPECT_EQ(text, "long");
+}
+
+// A file may hold more than its size says (the kernel's own files say 0) or grow while it is
+// read: what it holds is read, up to the limit, and more than the limit is refused.
+TEST(Files, ReadsWhatAFileHoldsBeyondTheSizeItSays) {
+  std::ifstream environment("/proc/self/environ", std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(environment)),
+                             std::istreambuf_iterator<char>());
+  ASSERT_GT(expected.size(), 16u);
+  const QByteArray read = ReadRegularFile("/proc/self/environ", "the environment");
+  EXPECT_EQ(read.toStdString(), expected);
+  try {
+    ReadRegularFile("/proc/self/environ", "the environment", 16);
+    ADD_FAILURE() << "a file over the limit was read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("is larger than 16 bytes"), std::string::npos) << e.what();
+  }
 }
 
 // The cache never reads through a link, and says a small limit in the unit it is in.

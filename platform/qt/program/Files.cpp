@@ -76,20 +76,32 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, 
   QByteArray bytes;
   bytes.resize(static_cast<qsizetype>(info.st_size));
   std::int64_t done = 0;
+  const auto readSome = [&](char* into, std::size_t room) {
+    for (;;) {
+      const ssize_t got = ::read(fd, into, room);
+      if (got >= 0) return got;
+      if (errno != EINTR) Fail("cannot read " + what + " " + Quoted(path), errno);
+    }
+  };
   for (;;) {
-    // Files can grow while they are read: room for one byte more than the limit tells.
-    if (done == bytes.size()) {
-      if (done > limit) throw std::runtime_error(tooLarge);
-      bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(limit + 1, 2 * done + 4096)));
+    if (done < bytes.size()) {
+      const ssize_t got =
+          readSome(bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+      if (got == 0) break;
+      done += got;
+      continue;
     }
-    const ssize_t got =
-        ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot read " + what + " " + Quoted(path), errno);
-    }
+    // As large as it said: its end is checked for in a small buffer rather than by growing
+    // this one. Files can grow while they are read: what more there is is taken, up to one
+    // byte over the limit, which tells.
+    char more[4096];
+    const ssize_t got = readSome(more, sizeof more);
     if (got == 0) break;
-    done += got;
+    bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(limit + 1, 2 * done + 4096)));
+    const std::int64_t taken = std::min<std::int64_t>(got, bytes.size() - done);
+    std::memcpy(bytes.data() + done, more, static_cast<std::size_t>(taken));
+    done += taken;
+    if (done > limit) throw std::runtime_error(tooLarge);
   }
   if (done > limit) throw std::runtime_error(tooLarge);
   bytes.resize(static_cast<qsizetype>(done));
