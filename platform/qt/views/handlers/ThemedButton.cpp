@@ -41,7 +41,6 @@ void ThemedButton::SetLook(const Look& look) {
   if (look == look_) return;
   const bool resized = look.padding != look_.padding || look.borderWidth != look_.borderWidth;
   look_ = look;
-  faces_ = {};
   if (resized) updateGeometry();
   update();
 }
@@ -63,7 +62,10 @@ QSize ThemedButton::minimumSizeHint() const {
 }
 
 // Every press and release repaints at once, so what does not change between them is kept: the
-// faces as pixels (at rest and pressed), the caption shaped.
+// caption shaped. The rounded face is drawn each time: kept as pixels it cost new memory at
+// the first frame (58 KB for the welcome page's button, 4 times that at twice the pixel
+// ratio, twice over with the pressed face) for every button a page has shown, to save some
+// 8 µs of a press's repaint.
 void ThemedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Over one solid colour, the button paints what is behind its rounded corners itself: Qt then
@@ -75,7 +77,7 @@ void ThemedButton::paintEvent(QPaintEvent*) {
     setAttribute(Qt::WA_OpaquePaintEvent, backdrop.has_value());
     if (!backdrop) update();  // this paint had nothing under its corners
   }
-  painter.drawPixmap(0, 0, Face(isDown()));
+  PaintFace(painter, isDown() ? PressedFill() : look_.background);
   if (keyboardFocus_.RingShown(*this)) PaintFocusRing(painter);
   PaintCaption(painter, look_.text);
 }
@@ -118,11 +120,6 @@ std::optional<QPoint> ThemedButton::PartPoint(const ui::BindableProperty& proper
     PaintCaption(painter, Qt::white);
   }
   return NearestFullInk(mask);
-}
-
-void ThemedButton::resizeEvent(QResizeEvent* event) {
-  faces_ = {};
-  QPushButton::resizeEvent(event);
 }
 
 // A font change may come with new glyphs for the same font (the system's font configuration
@@ -204,24 +201,16 @@ QColor ThemedButton::PressedFill() const {
   return look_.background.darker(125);
 }
 
-// The rounded fill and border at the widget's size and pixel ratio.
-const QPixmap& ThemedButton::Face(bool pressed) {
-  QPixmap& face = faces_[pressed ? 1 : 0];
-  const qreal ratio = devicePixelRatioF();
-  if (face.isNull() || face.devicePixelRatio() != ratio) {
-    const QColor fill = pressed ? PressedFill() : look_.background;
-    face = QPixmap(size() * ratio);
-    face.setDevicePixelRatio(ratio);
-    face.fill(Qt::transparent);
-    QPainter painter(&face);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal half = 0.5 * look_.borderWidth;
-    painter.setPen(look_.borderWidth > 0 ? QPen(fill, look_.borderWidth) : Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), look_.cornerRadius,
-                            look_.cornerRadius);
-  }
-  return face;
+// The rounded fill and border.
+void ThemedButton::PaintFace(QPainter& painter, const QColor& fill) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal half = 0.5 * look_.borderWidth;
+  painter.setPen(look_.borderWidth > 0 ? QPen(fill, look_.borderWidth) : Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), look_.cornerRadius,
+                          look_.cornerRadius);
+  painter.restore();
 }
 
 // A ring inside the button's edge, in the caption's colour: the theme keeps that colour in

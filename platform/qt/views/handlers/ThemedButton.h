@@ -2,10 +2,8 @@
 
 #include <QColor>
 #include <QMargins>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStaticText>
-#include <array>
 #include <functional>
 
 #include "platform/qt/views/ControlWidget.h"
@@ -54,7 +52,6 @@ class ThemedButton final : public QPushButton, public ControlWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
-  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   bool focusNextPrevChild(bool next) override;
@@ -67,14 +64,13 @@ class ThemedButton final : public QPushButton, public ControlWidget {
 
  private:
   QColor PressedFill() const;
-  const QPixmap& Face(bool pressed);
+  void PaintFace(QPainter& painter, const QColor& fill) const;
   void PaintFocusRing(QPainter& painter) const;
   void PaintCaption(QPainter& painter, const QColor& ink) const;
 
   std::function<void(bool)> pointer_;
   QString caption_;
   Look look_;
-  std::array<QPixmap, 2> faces_;       // at rest, pressed
   mutable QStaticText shapedCaption_;  // shaped on the paint that needs it
   mutable QFont shapedFont_;
   bool tracking_ = false;  // a left press began on the button
