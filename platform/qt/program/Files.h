@@ -31,8 +31,8 @@ QByteArray ReadRegularFileIn(int folder, const std::string& name, const std::str
 // of the file, shared and filled as they are touched, where a copy would take new memory of
 // the program's own, page by page (dear on a virtual machine). Only for files that are
 // replaced whole (WriteAtomicallyIn renames a new file over them), never rewritten in place: a
-// file that shrank while mapped would end the program as its lost end is touched, which is
-// why fontconfig's and GTK's caches, mapped the same way, are written the same way.
+// file that shrank while mapped would end the program when its lost end is touched.
+// fontconfig's and GTK's caches are mapped, and written, the same way.
 class MappedFile {
  public:
   MappedFile(const MappedFile&) = delete;
