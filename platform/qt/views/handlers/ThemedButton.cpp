@@ -64,7 +64,7 @@ QSize ThemedButton::minimumSizeHint() const {
 // Every press and release repaints at once, so what does not change between them is kept: the
 // caption shaped. The rounded face is drawn on each paint: kept as a pixmap, it took new memory
 // for every button a page had shown (58 KB for the welcome button, four times that at twice the
-// pixel ratio) to save some 8 µs of a repaint.
+// pixel ratio) to save a few microseconds of a repaint.
 void ThemedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Over one solid colour, the button paints what is behind its rounded corners itself: Qt then
