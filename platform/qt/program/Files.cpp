@@ -50,19 +50,24 @@ std::string SizeText(std::int64_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
-std::string TooLarge(const std::string& path, const std::string& what, std::int64_t limit) {
-  return what + " " + Quoted(path) + " is larger than " + SizeText(limit);
+[[noreturn]] void FailTooLarge(const std::string& path, const std::string& what,
+                               std::int64_t limit) {
+  throw std::runtime_error(what + " " + Quoted(path) + " is larger than " + SizeText(limit));
+}
+
+[[noreturn]] void FailReading(const std::string& path, const std::string& what, int error) {
+  Fail("cannot read " + what + " " + Quoted(path), error);
 }
 
 // The status of the file open as `fd`, which must be a regular file of at most `limit` bytes;
 // `path` names it in errors.
 void CheckRegular(int fd, const std::string& path, const std::string& what, std::int64_t limit,
                   struct stat& info) {
-  if (::fstat(fd, &info) != 0) Fail("cannot read " + what + " " + Quoted(path), errno);
+  if (::fstat(fd, &info) != 0) FailReading(path, what, errno);
   if (!S_ISREG(info.st_mode)) {
     throw std::runtime_error(what + " " + Quoted(path) + " is not a regular file");
   }
-  if (info.st_size > limit) throw std::runtime_error(TooLarge(path, what, limit));
+  if (info.st_size > limit) FailTooLarge(path, what, limit);
 }
 
 // The bytes of the regular file open as `fd`, at most `limit`; `path` names it in errors.
@@ -71,7 +76,6 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, 
   struct stat own{};
   struct stat& info = opened != nullptr ? *opened : own;
   CheckRegular(fd, path, what, limit, info);
-  const std::string tooLarge = TooLarge(path, what, limit);
 
   QByteArray bytes;
   bytes.resize(static_cast<qsizetype>(info.st_size));
@@ -80,7 +84,7 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, 
     for (;;) {
       const ssize_t got = ::read(fd, into, room);
       if (got >= 0) return got;
-      if (errno != EINTR) Fail("cannot read " + what + " " + Quoted(path), errno);
+      if (errno != EINTR) FailReading(path, what, errno);
     }
   };
   for (;;) {
@@ -101,9 +105,9 @@ QByteArray ReadOpened(int fd, const std::string& path, const std::string& what, 
     const std::int64_t taken = std::min<std::int64_t>(got, bytes.size() - done);
     std::memcpy(bytes.data() + done, more, static_cast<std::size_t>(taken));
     done += taken;
-    if (done > limit) throw std::runtime_error(tooLarge);
+    if (done > limit) FailTooLarge(path, what, limit);
   }
-  if (done > limit) throw std::runtime_error(tooLarge);
+  if (done > limit) FailTooLarge(path, what, limit);
   bytes.resize(static_cast<qsizetype>(done));
   return bytes;
 }
@@ -155,7 +159,7 @@ std::shared_ptr<const MappedFile> MapRegularFileIn(int folder, const std::string
   if (info.st_size == 0) return mapped;  // nothing to map: no bytes
   void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE,
                       file.Get(), 0);
-  if (data == MAP_FAILED) Fail("cannot read " + what + " " + Quoted(path), errno);
+  if (data == MAP_FAILED) FailReading(path, what, errno);
   mapped->data_ = static_cast<const char*>(data);
   mapped->size_ = static_cast<qsizetype>(info.st_size);
   return mapped;
