@@ -6,9 +6,12 @@
 //     frame after) and to the largest contentful paint as the browser reports it, medians of
 //     alternating runs A B B A;
 //   - the cost of a tap in the browser (the click handler through the framework to the DOM);
-//   - the module's start as V8 reports it in a trace, on a first and a repeat visit in one kept
-//     profile: the functions compiled on their first call on the page's thread, and whether
-//     the repeat visit took the module from the browser's code cache;
+//   - the module's start as V8 reports it in a trace, on a first visit, a repeat visit and a
+//     visit after the browser restarted, in one kept profile: the functions compiled on their
+//     first call on the page's thread (and how many of them again), the functions optimised,
+//     and whether the browser wrote the module's code to its code cache or took it from there;
+//     the same for a module that runs one function hot, the control that shows the cache
+//     working;
 //   - Lighthouse's scores for both, mobile, with its default throttling, medians of five;
 //   - the machine's load beside them, since a shared machine's figures move with it.
 //
@@ -25,6 +28,8 @@ import {fileURLToPath} from 'node:url';
 import * as chromeLauncher from '../tests/web/node_modules/chrome-launcher/dist/index.js';
 import lighthouse from '../tests/web/node_modules/lighthouse/core/index.js';
 import {chromium} from '../tests/web/node_modules/playwright-core/index.mjs';
+
+import {writeHotSite} from './peers/hot-module.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = process.env.QH_SITE ?? join(here, '../build/web/site');
@@ -80,11 +85,10 @@ async function serve(folder) {
 const origins = {app: await serve(join(root, 'app')), static: await serve(join(root, 'static'))};
 // The service worker's own requests are counted too.
 process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = '1';
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browserArgs = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync'];
+const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: browserArgs});
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
                hasTouch: true, serviceWorkers: 'block'};
 
@@ -209,11 +213,24 @@ for (let i = 0; i < Math.min(runs, 5); ++i) {
 const medianAudit = (list) => Object.fromEntries(Object.keys(list[0]).map((key) =>
   [key, median(list.map((a) => a[key]))]));
 
-// The module's start as V8 reports it, on a first and then a repeat visit in one profile kept on
-// disk, as a phone keeps it (its HTTP cache, code cache and service worker): how many functions
-// were compiled on their first call (on the page's thread, where the start waits for them), in
-// how long, and whether the browser took the module from its code cache or wrote one.
-async function tracedVisit(context, settle) {
+// The module's start as V8 reports it, in one profile kept on disk as a phone keeps it (its HTTP
+// cache, code cache and service worker): on a first visit, a repeat visit in the same browser,
+// and a visit after the browser was closed and started again (as a phone ends a browser it no
+// longer shows). For each: the functions compiled on their first call on the page's thread
+// (where the start waits for them) and how many of those the first visit had compiled already,
+// the functions V8 optimised, and whether the browser wrote the module's code to its code cache
+// or took it from there. V8 offers a module's code to the cache only once it has optimised some
+// of it, two seconds after the last function it optimised; the control, a module that runs one
+// function hot (peers/hot-module.mjs), is measured the same way, to show that the cache works on
+// this browser, server and profile.
+const folderBytes = (folder) => {
+  if (!existsSync(folder)) return 0;
+  return files(folder).reduce((sum, file) => sum + statSync(file).size, 0);
+};
+// `ready`: when the module has started; `worker`: whether the page registers a service worker,
+// which then keeps the site before the next visit; `codeCache`: the folder of the code cache to
+// wait on (the first visit's), or null.
+async function tracedVisit(context, {url, ready, worker}, codeCache) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   const events = [];
@@ -222,35 +239,65 @@ async function tracedVisit(context, settle) {
   await cdp.send('Tracing.start', {transferMode: 'ReportEvents', traceConfig: {
     includedCategories: ['v8.wasm', 'disabled-by-default-v8.wasm.detailed',
                          'disabled-by-default-devtools.timeline']}});
-  await page.goto(origins.app);
-  await page.waitForFunction(() => !document.getElementById('app').hasAttribute('aria-busy'));
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  // Time for the browser to keep what it compiled (V8 offers its code a moment after the last
-  // function it optimised).
-  await page.waitForTimeout(settle);
+  const cacheBefore = codeCache === null ? 0 : folderBytes(codeCache);
+  await page.goto(url);
+  await page.waitForFunction(ready);
+  // What the start does in the tasks after: done once the page is idle.
+  await page.evaluate(() => new Promise((done) => requestIdleCallback(done)));
+  if (worker) await page.evaluate(() => navigator.serviceWorker.ready.then(() => {}));
+  // The browser writes the code cache on its own time: a first visit lasts until the cache
+  // folder grows, or for twice V8's two seconds.
+  for (const end = Date.now() + 4000;
+       codeCache !== null && Date.now() < end && folderBytes(codeCache) === cacheBefore;) {
+    await new Promise((done) => setTimeout(done, 100));
+  }
   await cdp.send('Tracing.end');
   await complete;
   await page.close();
   const lazy = events.filter((event) => event.name === 'wasm.CompileLazy');
+  const written = events.find((event) => event.name === 'v8.wasm.cachedModule');
   return {
-    lazy: lazy.length,
+    compiled: lazy.map((event) => event.args?.func_index),
     lazyMs: lazy.reduce((sum, event) => sum + (event.dur ?? 0), 0) / 1000,
+    optimised: events.filter((event) => event.name === 'wasm.TopTierCompilation').length,
     cacheHit: events.some((event) => event.name === 'v8.wasm.moduleCacheHit'),
-    cached: events.some((event) => event.name === 'v8.wasm.cachedModule'),
+    cacheWritten: written ? written.args?.producedCacheSize ?? 0 : null,
   };
 }
-const moduleStart = await (async () => {
-  const context = await chromium.launchPersistentContext(join(root, 'profile'), {
-    ...phone, serviceWorkers: 'allow', executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+async function moduleVisits(site, profile) {
+  const launch = () => chromium.launchPersistentContext(profile, {
+    ...phone, serviceWorkers: 'allow', executablePath: '/usr/bin/chromium', args: browserArgs});
+  const codeCache = join(profile, 'Default/Code Cache/wasm');
+  const visits = {};
+  let context = await launch();
   try {
-    return {first: await tracedVisit(context, 3000), repeat: await tracedVisit(context, 0)};
+    visits['first visit'] = await tracedVisit(context, site, codeCache);
+    visits['repeat visit'] = await tracedVisit(context, site, null);
   } finally {
     await context.close();
   }
-})();
+  context = await launch();
+  try {
+    visits['repeat visit after the browser restarted'] =
+        await tracedVisit(context, site, null);
+  } finally {
+    await context.close();
+  }
+  const first = new Set(visits['first visit'].compiled);
+  for (const visit of Object.values(visits)) {
+    visit.again = visit.compiled.filter((index) => first.has(index)).length;
+  }
+  return visits;
+}
+writeHotSite(join(root, 'control'));
+const control = await serve(join(root, 'control'));
+const moduleStart = {
+  // Started: the module has taken over the page rendered at build time.
+  app: await moduleVisits({url: origins.app, worker: true, ready: () =>
+    !document.getElementById('app').hasAttribute('data-prerendered')}, join(root, 'profile')),
+  control: await moduleVisits({url: control, worker: false, ready: () =>
+    document.body.dataset.done !== undefined}, join(root, 'control-profile')),
+};
 
 // A tap: 2,000 clicks in a loop inside the page, per click.
 const context = await browser.newContext(phone);
@@ -304,12 +351,17 @@ for (const which of ['app', 'static']) {
               `${a.accessibility}, best practices ${a.bestPractices}, SEO ${a.seo}; ` +
               `TBT ${Math.round(a.tbt)} ms (runs: ${tbts}), LCP ${Math.round(a.lcp)} ms`);
 }
-for (const [visit, start] of Object.entries(moduleStart)) {
-  console.log(`the module's start, ${visit} visit (service worker on, one kept profile): ` +
-              `${start.lazy} functions compiled on first call on the page's thread, ` +
-              `${start.lazyMs.toFixed(1)} ms; ` +
-              (start.cacheHit ? 'module taken from the code cache' : 'no code cache used') +
-              (start.cached ? ', code cache written' : ''));
+const visitLine = (visit, start) => `  ${visit}: ${start.compiled.length} functions compiled ` +
+  `on first call on the page's thread` +
+  (visit === 'first visit' ? '' : `, ${start.again} of them compiled on the first visit too`) +
+  `, ${start.lazyMs.toFixed(1)} ms; ${start.optimised} optimised; code cache: ` +
+  [start.cacheHit ? 'module taken from it' : 'not used',
+   ...(start.cacheWritten === null ? [] : [`written (${start.cacheWritten} bytes)`])].join(', ');
+for (const [which, visits] of Object.entries(moduleStart)) {
+  console.log(which === 'app' ? "the module's start (service worker on, one kept profile):"
+                              : 'the code cache control, a module that runs one function hot ' +
+                                '(no service worker, a profile of its own):');
+  for (const [visit, start] of Object.entries(visits)) console.log(visitLine(visit, start));
 }
 console.log(`the machine's load (1-minute average) on ${cpus().length} CPUs: ` +
             `${loadAtStart.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`);

@@ -1,0 +1,62 @@
+// The web bench's control for V8's code cache: a page whose WebAssembly module runs one function
+// hot. V8 keeps a module's code in the browser's code cache only once it has optimised some of
+// it (about a kilobyte of optimised code, then two seconds with nothing new optimised), and
+// Chromium only for a module of 128 KiB or more; this module is made to pass both, so that a
+// bench that sees no cache for the web page can show that the cache works on the same browser,
+// server and profile.
+import {mkdirSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+const leb = (n) => {
+  const out = [];
+  do {
+    let byte = n & 0x7f;
+    n >>>= 7;
+    if (n !== 0) byte |= 0x80;
+    out.push(byte);
+  } while (n !== 0);
+  return out;
+};
+const section = (id, bytes) => [id, ...leb(bytes.length), ...bytes];
+const name = (text) => [...leb(text.length), ...Buffer.from(text)];
+
+// (func $hot (param $n i32) (result i32)): a loop of `steps` multiply-add-xor steps on an
+// accumulator, run $n times; large enough that its optimised code passes V8's kilobyte.
+function hotModule(steps = 300) {
+  const body = [0x01, 0x02, 0x7f, 0x03, 0x40];  // locals $i $acc (i32); loop
+  for (let k = 0; k < steps; ++k) {
+    // acc = (acc * (31 + k) + i) ^ (k + 1)
+    body.push(0x20, 0x02, 0x41, ...leb(31 + k), 0x6c, 0x20, 0x01, 0x6a, 0x41, ...leb(k + 1), 0x73,
+              0x21, 0x02);
+  }
+  // i = i + 1; br_if (i < n); end; acc
+  body.push(0x20, 0x01, 0x41, 0x01, 0x6a, 0x22, 0x01, 0x20, 0x00, 0x48, 0x0d, 0x00, 0x0b, 0x20,
+            0x02, 0x0b);
+  const padding = new Array(140_000).fill(0);  // a custom section: over Chromium's 128 KiB
+  return Uint8Array.from([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+    ...section(1, [1, 0x60, 1, 0x7f, 1, 0x7f]),    // type (i32) -> i32
+    ...section(3, [1, 0]),                         // one function of it
+    ...section(7, [1, ...name('hot'), 0x00, 0]),   // exported as "hot"
+    ...section(10, [1, ...leb(body.length), ...body]),
+    ...section(0, [...name('padding'), ...padding]),
+  ]);
+}
+
+// Writes the control's site into `folder`: its page streams the module, calls the function
+// until V8 optimises it, and marks the body `data-done` when it has run.
+export function writeHotSite(folder) {
+  mkdirSync(folder, {recursive: true});
+  writeFileSync(join(folder, 'hot.wasm'), hotModule());
+  writeFileSync(join(folder, 'index.html'), `<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>Code cache control</title></head>
+<body><p>A module that runs one function hot.</p>
+<script>
+WebAssembly.instantiateStreaming(fetch('hot.wasm')).then(({instance}) => {
+  let x = 0;
+  for (let i = 0; i < 40; ++i) x ^= instance.exports.hot(20000);
+  document.body.dataset.done = String(x);
+});
+</script></body></html>
+`);
+}
