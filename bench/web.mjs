@@ -7,11 +7,10 @@
 //     alternating runs A B B A;
 //   - the cost of a tap in the browser (the click handler through the framework to the DOM);
 //   - the module's start as V8 reports it in a trace, on a first visit, a repeat visit and a
-//     visit after the browser restarted, in one kept profile: the functions compiled on their
-//     first call on the page's thread (and how many of them again), the functions optimised,
-//     and whether the browser wrote the module's code to its code cache or took it from there;
-//     the same for a module that runs one function hot, the control that shows the cache
-//     working;
+//     visit after the browser restarted, in one kept profile: the functions compiled (how many
+//     of them again, how many on first call on the page's thread), the functions optimised, and
+//     whether the browser wrote the module's code to its code cache or took it from there; the
+//     same for a module that runs one function hot, the control that shows the cache working;
 //   - Lighthouse's scores for both, mobile, with its default throttling, medians of five;
 //   - the machine's load beside them, since a shared machine's figures move with it.
 //
@@ -216,13 +215,13 @@ const medianAudit = (list) => Object.fromEntries(Object.keys(list[0]).map((key) 
 // The module's start as V8 reports it, in one profile kept on disk as a phone keeps it (its HTTP
 // cache, code cache and service worker): on a first visit, a repeat visit in the same browser,
 // and a visit after the browser was closed and started again (as a phone ends a browser it no
-// longer shows). For each: the functions compiled on their first call on the page's thread
-// (where the start waits for them) and how many of those the first visit had compiled already,
-// the functions V8 optimised, and whether the browser wrote the module's code to its code cache
-// or took it from there. V8 offers a module's code to the cache only once it has optimised some
-// of it, two seconds after the last function it optimised; the control, a module that runs one
-// function hot (peers/hot-module.mjs), is measured the same way, to show that the cache works on
-// this browser, server and profile.
+// longer shows). For each: the functions compiled, how many of them the first visit had compiled
+// already and how many on their first call on the page's thread (where the start waits for
+// them), the functions V8 optimised, and whether the browser wrote the module's code to its code
+// cache or took it from there. V8 offers a module's code to the cache only once it has optimised
+// some of it, two seconds after the last function it optimised; the control, a module that runs
+// one function hot and one once (peers/hot-module.mjs), is measured the same way, to show the
+// cache working on this browser, server and profile, and what it keeps.
 const folderBytes = (folder) => {
   if (!existsSync(folder)) return 0;
   return files(folder).reduce((sum, file) => sum + statSync(file).size, 0);
@@ -257,7 +256,11 @@ async function tracedVisit(context, {url, ready, worker}, codeCache) {
   const lazy = events.filter((event) => event.name === 'wasm.CompileLazy');
   const written = events.find((event) => event.name === 'v8.wasm.cachedModule');
   return {
-    compiled: lazy.map((event) => event.args?.func_index),
+    // Every function the baseline compiler compiled, on any thread; those compiled on first call
+    // were compiled on the page's thread.
+    compiled: events.filter((event) => event.name === 'wasm.CompileBaseline')
+                  .map((event) => event.args?.funcIndex),
+    lazy: lazy.length,
     lazyMs: lazy.reduce((sum, event) => sum + (event.dur ?? 0), 0) / 1000,
     optimised: events.filter((event) => event.name === 'wasm.TopTierCompilation').length,
     cacheHit: events.some((event) => event.name === 'v8.wasm.moduleCacheHit'),
@@ -351,16 +354,16 @@ for (const which of ['app', 'static']) {
               `${a.accessibility}, best practices ${a.bestPractices}, SEO ${a.seo}; ` +
               `TBT ${Math.round(a.tbt)} ms (runs: ${tbts}), LCP ${Math.round(a.lcp)} ms`);
 }
-const visitLine = (visit, start) => `  ${visit}: ${start.compiled.length} functions compiled ` +
-  `on first call on the page's thread` +
-  (visit === 'first visit' ? '' : `, ${start.again} of them compiled on the first visit too`) +
-  `, ${start.lazyMs.toFixed(1)} ms; ${start.optimised} optimised; code cache: ` +
+const visitLine = (visit, start) => `  ${visit}: ${start.compiled.length} functions compiled` +
+  (visit === 'first visit' ? '' : ` (${start.again} of them compiled on the first visit too)`) +
+  `, ${start.lazy} on first call on the page's thread (${start.lazyMs.toFixed(1)} ms); ` +
+  `${start.optimised} optimised; code cache: ` +
   [start.cacheHit ? 'module taken from it' : 'not used',
    ...(start.cacheWritten === null ? [] : [`written (${start.cacheWritten} bytes)`])].join(', ');
 for (const [which, visits] of Object.entries(moduleStart)) {
   console.log(which === 'app' ? "the module's start (service worker on, one kept profile):"
-                              : 'the code cache control, a module that runs one function hot ' +
-                                '(no service worker, a profile of its own):');
+                              : 'the code cache control, a module that runs one function hot and ' +
+                                'one once (no service worker, a profile of its own):');
   for (const [visit, start] of Object.entries(visits)) console.log(visitLine(visit, start));
 }
 console.log(`the machine's load (1-minute average) on ${cpus().length} CPUs: ` +

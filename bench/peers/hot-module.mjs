@@ -1,9 +1,9 @@
 // The web bench's control for V8's code cache: a page whose WebAssembly module runs one function
-// hot. V8 keeps a module's code in the browser's code cache only once it has optimised some of
-// it (about a kilobyte of optimised code, then two seconds with nothing new optimised), and
-// Chromium only for a module of 128 KiB or more; this module is made to pass both, so that a
-// bench that sees no cache for the web page can show that the cache works on the same browser,
-// server and profile.
+// hot and another once. V8 keeps a module's code in the browser's code cache only once it has
+// optimised some of it (about a kilobyte of optimised code, then two seconds with nothing new
+// optimised), and Chromium only for a module of 128 KiB or more; this module is made to pass
+// both, so that a bench that sees no cache for the web page can show that the cache works on the
+// same browser, server and profile, and what it keeps of a function that is not optimised.
 import {mkdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
@@ -32,29 +32,31 @@ function hotModule(steps = 300) {
   // i = i + 1; br_if (i < n); end; acc
   body.push(0x20, 0x01, 0x41, 0x01, 0x6a, 0x22, 0x01, 0x20, 0x00, 0x48, 0x0d, 0x00, 0x0b, 0x20,
             0x02, 0x0b);
+  // (func $once (param $n i32) (result i32)): n * 3 + 1.
+  const once = [0x00, 0x20, 0x00, 0x41, 0x03, 0x6c, 0x41, 0x01, 0x6a, 0x0b];
   const padding = new Array(140_000).fill(0);  // a custom section: over Chromium's 128 KiB
   return Uint8Array.from([
     0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
     ...section(1, [1, 0x60, 1, 0x7f, 1, 0x7f]),    // type (i32) -> i32
-    ...section(3, [1, 0]),                         // one function of it
-    ...section(7, [1, ...name('hot'), 0x00, 0]),   // exported as "hot"
-    ...section(10, [1, ...leb(body.length), ...body]),
+    ...section(3, [2, 0, 0]),                      // two functions of it
+    ...section(7, [2, ...name('hot'), 0x00, 0, ...name('once'), 0x00, 1]),
+    ...section(10, [2, ...leb(body.length), ...body, ...leb(once.length), ...once]),
     ...section(0, [...name('padding'), ...padding]),
   ]);
 }
 
-// Writes the control's site into `folder`: its page streams the module, calls the function
-// until V8 optimises it, and marks the body `data-done` when it has run.
+// Writes the control's site into `folder`: its page streams the module, calls one function once
+// and the other until V8 optimises it, and marks the body `data-done` when they have run.
 export function writeHotSite(folder) {
   mkdirSync(folder, {recursive: true});
   writeFileSync(join(folder, 'hot.wasm'), hotModule());
   writeFileSync(join(folder, 'index.html'), `<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><title>Code cache control</title></head>
-<body><p>A module that runs one function hot.</p>
+<body><p>A module that runs one function hot and one once.</p>
 <script>
 WebAssembly.instantiateStreaming(fetch('hot.wasm')).then(({instance}) => {
-  let x = 0;
-  for (let i = 0; i < 40; ++i) x ^= instance.exports.hot(20000);
+  let x = instance.exports.once(1);
+  for (let i = 0; i < 20; ++i) x ^= instance.exports.hot(1000);
   document.body.dataset.done = String(x);
 });
 </script></body></html>
