@@ -354,12 +354,14 @@ for (const which of ['app', 'static']) {
               `${a.accessibility}, best practices ${a.bestPractices}, SEO ${a.seo}; ` +
               `TBT ${Math.round(a.tbt)} ms (runs: ${tbts}), LCP ${Math.round(a.lcp)} ms`);
 }
-const visitLine = (visit, start) => `  ${visit}: ${start.compiled.length} functions compiled` +
-  (visit === 'first visit' ? '' : ` (${start.again} of them compiled on the first visit too)`) +
+const functions = (n) => `${n} function${n === 1 ? '' : 's'}`;
+const visitLine = (visit, start) => `  ${visit}: ${functions(start.compiled.length)} compiled` +
+  (visit === 'first visit' ? '' : ` (${start.again} of them on the first visit too)`) +
   `, ${start.lazy} on first call on the page's thread (${start.lazyMs.toFixed(1)} ms); ` +
   `${start.optimised} optimised; code cache: ` +
-  [start.cacheHit ? 'module taken from it' : 'not used',
-   ...(start.cacheWritten === null ? [] : [`written (${start.cacheWritten} bytes)`])].join(', ');
+  ([...(start.cacheHit ? ['module taken from it'] : []),
+    ...(start.cacheWritten === null ? [] : [`written (${start.cacheWritten} bytes)`])]
+     .join(', ') || 'none');
 for (const [which, visits] of Object.entries(moduleStart)) {
   console.log(which === 'app' ? "the module's start (service worker on, one kept profile):"
                               : 'the code cache control, a module that runs one function hot and ' +
