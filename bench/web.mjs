@@ -340,6 +340,16 @@ if (lcps.app.length === 0 || lcps.static.length === 0) {
   const peerLcp = median(lcps.static);
   console.log(`largest contentful paint, the same loads: web page ${appLcp.toFixed(1)} ms,` +
               ` static page ${peerLcp.toFixed(1)} ms, ratio ${(appLcp / peerLcp).toFixed(2)}`);
+  // The browser reports paints in steps and presents frames on the display's beat: how many
+  // loads painted at each time tells a late frame from a slower page.
+  const spread = (values) => {
+    const counts = new Map();
+    for (const value of [...values].sort((a, b) => a - b)) {
+      counts.set(Math.round(value), (counts.get(Math.round(value)) ?? 0) + 1);
+    }
+    return [...counts].map(([ms, n]) => `${ms} ms x${n}`).join(', ');
+  };
+  console.log(`  the loads' paints: web page ${spread(lcps.app)}; static page ${spread(lcps.static)}`);
 }
 console.log(`a tap in the browser: ${tapMicroseconds.toFixed(1)} us`);
 for (const which of ['app', 'static']) {
