@@ -10,7 +10,8 @@
 //     visit after the browser restarted, in one kept profile: the functions compiled (how many
 //     of them again, how many on first call on the page's thread), the functions optimised, and
 //     whether the browser wrote the module's code to its code cache or took it from there; the
-//     same for a module that runs one function hot, the control that shows the cache working;
+//     same for a module that runs one function hot and one once, the control that shows the
+//     cache working and what it keeps;
 //   - Lighthouse's scores for both, mobile, with its default throttling, medians of five;
 //   - the machine's load beside them, since a shared machine's figures move with it.
 //
