@@ -17,6 +17,20 @@ const leb = (n) => {
   } while (n !== 0);
   return out;
 };
+// i32.const takes its value signed: a value of 64 to 127 in one unsigned byte would read as
+// negative.
+const sleb = (n) => {
+  const out = [];
+  for (;;) {
+    const byte = n & 0x7f;
+    n >>= 7;
+    if ((n === 0 && (byte & 0x40) === 0) || (n === -1 && (byte & 0x40) !== 0)) {
+      out.push(byte);
+      return out;
+    }
+    out.push(byte | 0x80);
+  }
+};
 const section = (id, bytes) => [id, ...leb(bytes.length), ...bytes];
 const name = (text) => [...leb(text.length), ...Buffer.from(text)];
 
@@ -26,7 +40,7 @@ function hotModule(steps = 300) {
   const body = [0x01, 0x02, 0x7f, 0x03, 0x40];  // locals $i $acc (i32); loop
   for (let k = 0; k < steps; ++k) {
     // acc = (acc * (31 + k) + i) ^ (k + 1)
-    body.push(0x20, 0x02, 0x41, ...leb(31 + k), 0x6c, 0x20, 0x01, 0x6a, 0x41, ...leb(k + 1), 0x73,
+    body.push(0x20, 0x02, 0x41, ...sleb(31 + k), 0x6c, 0x20, 0x01, 0x6a, 0x41, ...sleb(k + 1), 0x73,
               0x21, 0x02);
   }
   // i = i + 1; br_if (i < n); end; acc
